@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+struct EventGegevens;
+
+// Values derived from the score table. They never report: a cell that does not parse adds nothing.
+
+// Finds the tournament blocks: Toernooien[t].Rij1, RijN and Nspelers (entry 0 for a leading block of
+// players with TRN "0"), and refills the tournament filter list.
+void BepaalToernooienUitDatabase(EventGegevens& e);
+
+// Rewrites the SCORE cell of every row with an ID from its results ("1" = 1, "½" = ½).
+void BepaalScoresUitDatabase(EventGegevens& e);
+
+// RondenCompleet[t]: the leading rounds in which every player of tournament t has a result;
+// entry 0 the rounds complete in every tournament that has players.
+void BepaalRondenCompleet(EventGegevens& e);
+
+// The first tournament whose Afk or Naam equals the text exactly; 0 when none does.
+int BepaalToernooinrUitAfkOfNaam(const EventGegevens& e, const QString& AfkOfNaam);
+
+// The category number for a CAT text; 0 when it names no category.
+int BepaalCatnrUitCat(const EventGegevens& e, const QString& Catstr);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Keuzelijst.h"
+
+#include <QString>
+
+// What the logic decides about the main window besides the tables: list contents and selections,
+// which panels are shown, captions and a few geometries. The windows render this and feed user
+// input back into it; nothing here is a widget.
+struct Weergave {
+    QString Caption = QStringLiteral("Tervalindo");
+
+    // Settings panel
+    QString eInstellingenEvent;
+    Keuzelijst cbInstellingenCategorie{{"1", "2", "3", "4", "5"}, 2};
+    Keuzelijst cbInstellingenProgramma{{"SwissMaster", "Sevilla"}, 0};
+    Keuzelijst cbInstellingenSchoolgenoten{{"Nooit"}, 0};
+
+    // Filter lists above the score table
+    Keuzelijst cbKiesToernooi;
+    Keuzelijst cbKiesCategorie;
+    Keuzelijst cbKiesSchool;
+
+    // Sort lists of the participants and schools panels
+    Keuzelijst cbDeelnemersSorteren;
+    Keuzelijst cbScholenSorteren;
+
+    // Schools panel edit mode
+    QString bScholenWijzigen = QStringLiteral("Wijzigen");
+    bool sgScholenBewerkbaar = false;
+
+    // School standings panel: its toggle and geometry (unscaled values already scaled)
+    QString bStandenUitgebreid = QStringLiteral("Uitgebreid");
+    int pStandenLinks = 0;
+    int pStandenBreedte = 0;
+    int sgStandenBreedte = 0;
+    int bStandenOKLinks = 0;
+
+    // Tournament list of the individual standings panel
+    int sgIndivToernooienLijstBreedte = 0;
+    int sgIndivToernooienLijstHoogte = 0;
+
+    QString eWebsiteLokaal;
+    QString eWebsiteURL;
+
+    struct Panelen {
+        bool pEventInstellingen = false;
+        bool pDeelnemers = false;
+        bool pScholen = false;
+        bool pStanden = false;
+        bool pIndividueel = false;
+        bool pWebsite = false;
+        bool sbHelp = false;
+        bool pUpload = false;
+    } panelen;
+};

@@ -1,0 +1,43 @@
+#include "TabelWeergave.h"
+
+#include "TabelModel.h"
+#include "TekstTabel.h"
+
+#include <QHeaderView>
+
+TabelWeergave::TabelWeergave(TekstTabel& tabel, QWidget* ouder)
+    : QTableView(ouder), tabel_(tabel), model_(new TabelModel(tabel, this)) {
+    setModel(model_);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(tabel.DefaultRowHeight());
+    verticalHeader()->setMinimumSectionSize(1);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& huidig) {
+                if (!huidig.isValid()) return;
+                tabel_.Row = model_->tabelRij(huidig.row());
+                tabel_.Col = huidig.column();
+            });
+}
+
+void TabelWeergave::verversen() {
+    model_->verversen();
+    for (int k = 0; k < tabel_.ColCount(); ++k) {
+        const int breedte = tabel_.ColWidth(k);
+        setColumnHidden(k, breedte < 0);
+        if (breedte >= 0) setColumnWidth(k, breedte);
+    }
+    for (int m = 0; m < model_->rowCount(); ++m) {
+        const int rij = model_->tabelRij(m);
+        const bool verborgen = tabel_.RowHeight(rij) <= 0;
+        if (isRowHidden(m) != verborgen) setRowHidden(m, verborgen);
+    }
+    const int rij = model_->modelRij(tabel_.Row);
+    if (rij >= 0 && rij < model_->rowCount()) {
+        const QModelIndex index = model_->index(rij, std::clamp(tabel_.Col, 0, std::max(0, tabel_.ColCount() - 1)));
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QLocale>
+#include <QStringList>
+
+struct EventGegevens;
+
+// Tests run under a Dutch locale (decimal comma), as the program's users do.
+inline void ZetNederlandseLocale() {
+    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+}
+
+// A score table row for N rounds from its leading fields; the rest stays empty.
+struct SpelerRij {
+    QString id{}, naam{}, mv{}, trn{}, lot{};
+    QStringList resultaten{};
+    QString school{}, snr{}, cat{}, punten{};
+};
+
+// Writes players into the score table, blocks separated by one empty row and one empty row at the
+// end, as the layout requires. An entry with an empty name is an empty separator row.
+void VulScoretabel(EventGegevens& e, const QList<SpelerRij>& rijen);
