@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Dialogen;
+struct EventGegevens;
+
+// The Event file: the settings followed by the score table, 8-bit text with CR LF.
+
+// True only when the score table is empty, Vragen is true and the user answers "Ja".
+// With Vragen false and an empty table it shows why the command cannot go on.
+bool GeenBestandTochDoorgaan(EventGegevens& e, Dialogen& dlg, bool Vragen);
+
+// "Bestand" > "Opslaan". True when the file was written.
+bool MenuBestandOpslaanClick(EventGegevens& e, Dialogen& dlg);
+
+// "Bestand" > "Inlezen".
+void MenuBestandInlezenClick(EventGegevens& e, Dialogen& dlg);
+
+// "Bestand" > "Nieuw": default settings, then the settings panel.
+void MenuBestandNieuwClick(EventGegevens& e);
+
+// "Reset": after the save question, an empty score table with the default settings.
+void MenuResetClick(EventGegevens& e, Dialogen& dlg);
+
+// Asked when the main window is about to close; true when it may close. The caller then
+// disconnects from the server.
+bool FormCloseQuery(EventGegevens& e, Dialogen& dlg);
+
+// The lines of the Event file for the current Event, and reading them back (false when a value
+// lies beyond a capacity; the Event is then left as it was).
+QStringList EventbestandRegels(const EventGegevens& e);
+bool LeesEventbestandRegels(EventGegevens& e, const QStringList& regels);
