@@ -52,5 +52,8 @@ struct Weergave {
         bool pWebsite = false;
         bool sbHelp = false;
         bool pUpload = false;
+
+        // The large panels cover the whole window; one at a time is shown.
+        void WisAlleGrotePanels() { pIndividueel = pWebsite = sbHelp = false; }
     } panelen;
 };
