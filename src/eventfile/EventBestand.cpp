@@ -1,0 +1,288 @@
+#include "EventBestand.h"
+
+#include "Afleidingen.h"
+#include "DeelnemersUitDatabase.h"
+#include "Dialogen.h"
+#include "EventGegevens.h"
+#include "Fout.h"
+#include "Getallen.h"
+#include "Instellingen.h"
+#include "Kolommen.h"
+#include "Layout.h"
+#include "ScholenUitDatabase.h"
+#include "TekstBestand.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+bool HeeftSpelers(const EventGegevens& e) {
+    return !e.sgDatabase.Cells(Kol::Deelnemer, 1).isEmpty();
+}
+
+void ZetBestand(EventGegevens& e, const QString& pad) {
+    e.Bestandsnaam = pad;
+    e.BestandsDir = QFileInfo(pad).absolutePath();
+}
+
+void ZetWebsitemap(EventGegevens& e) {
+    e.WebsitemapLokaal = QDir(e.BestandsDir).filePath(QStringLiteral("WEBSITE"));
+    e.weergave.eWebsiteLokaal = e.WebsitemapLokaal;
+}
+
+// Field 2 of a settings line: after the first ": " or else the first ";", up to the next ";".
+QString LeesVeld2(const QString& regel) {
+    qsizetype begin = regel.indexOf(QStringLiteral(": "));
+    if (begin >= 0) {
+        begin += 2;
+    } else {
+        begin = regel.indexOf(u';');
+        if (begin < 0) return regel;
+        begin += 1;
+    }
+    const qsizetype eind = regel.indexOf(u';', begin);
+    return eind < 0 ? regel.mid(begin) : regel.mid(begin, eind - begin);
+}
+
+// Reads the file's lines one at a time; past the end every line is empty.
+class Regellezer {
+public:
+    explicit Regellezer(const QStringList& regels) : regels_(regels) {}
+    QString volgende() { return positie_ < regels_.size() ? regels_[positie_++] : QString(); }
+    bool klaar() const { return positie_ >= regels_.size(); }
+
+private:
+    const QStringList& regels_;
+    qsizetype positie_ = 0;
+};
+
+int LeesAantal(const QString& tekst, int maximum) {
+    const int n = LeesHeelGetal(tekst, 0);
+    if (n < 0 || n > maximum) throw TervalindoFout(QStringLiteral("Aantal %1 buiten 0..%2").arg(n).arg(maximum));
+    return n;
+}
+
+bool BevatTekst(const QString& regel, const QString& woord) {
+    return regel.contains(woord, Qt::CaseInsensitive);
+}
+
+// Reads the settings and the score table into e. Throws TervalindoFout on a value beyond a capacity.
+void LeesInGegevens(EventGegevens& e, const QStringList& regels) {
+    Regellezer lezer(regels);
+
+    QString regel = lezer.volgende();
+    e.Event.Naam = regel.section(u';', 0, 0);
+    e.weergave.Caption = "Tervelindo - " + e.Event.Naam;
+    e.weergave.eInstellingenEvent = e.Event.Naam;
+
+    regel = lezer.volgende();
+    if (BevatTekst(regel, QStringLiteral("Jaartal"))) {
+        e.Jaartal = LeesHeelGetal(LeesVeld2(regel), 2020);
+        regel = lezer.volgende();
+    }
+    if (BevatTekst(regel, QStringLiteral("Indeling"))) {
+        e.Event.Indelingsprogramma = LeesVeld2(regel);
+        regel = lezer.volgende();
+    }
+    if (BevatTekst(regel, QStringLiteral("Schoolgenoten"))) {
+        e.Event.Schoolgenoten = LeesVeld2(regel);
+        regel = lezer.volgende();
+    }
+    if (BevatTekst(regel, QStringLiteral("Toernooien"))) e.Ntoernooien = LeesAantal(LeesVeld2(regel), MaxToernooien);
+
+    for (int t = 1; t <= e.Ntoernooien; ++t) {
+        const QStringList velden = lezer.volgende().split(u';');
+        TToernooi& tr = e.Toernooien[t];
+        tr.Naam = velden.value(0);
+        tr.Afk = velden.value(1);
+        e.Nronden = LeesAantal(velden.value(2), MaxRonden);
+        tr.Arbiter = velden.value(3);
+        tr.SMWbestand = velden.value(4);
+        tr.Nspelers = 0;
+    }
+
+    e.Ncategorieen = LeesAantal(LeesVeld2(lezer.volgende()), MaxCategorieen);
+    for (int c = 1; c <= e.Ncategorieen; ++c) {
+        QString catregel = lezer.volgende();
+        if (catregel.isEmpty()) catregel = QStringLiteral("?;?;?;?");
+        const QStringList velden = catregel.split(u';');
+        TCategorie& cat = e.Categorieen[c];
+        cat.Afk = velden.size() > 1 ? velden[0] : QStringLiteral("X");
+        cat.Naam = velden.value(1);
+        cat.Nmax = LeesHeelGetal(velden.value(2), 0);
+        cat.Nbeste = LeesHeelGetal(velden.value(3), 0);
+    }
+
+    lezer.volgende(); // "Puntentelling:"
+    int* punten[] = {&e.Pwinst, &e.Premise, &e.Pverlies, &e.Pafwezig};
+    const int standaard[] = {6, 4, 2, 0};
+    for (int i = 0; i < 4; ++i)
+        if (!LeesVerdubbeldePunten(LeesVeld2(lezer.volgende()), punten[i])) *punten[i] = standaard[i];
+
+    const QString koppen = lezer.volgende();
+    if (e.Nronden == 0) {
+        for (int k = 1; k <= MaxRonden && BevatTekst(koppen, ";R" + QString::number(k)); ++k) e.Nronden = k;
+        if (e.Nronden == 0) e.Nronden = 7;
+    }
+
+    QStringList tabelregels;
+    while (!lezer.klaar()) tabelregels << lezer.volgende();
+    int spelers = 0;
+    for (const QString& r : tabelregels)
+        if (!r.section(u';', Kol::Deelnemer, Kol::Deelnemer).isEmpty()) ++spelers;
+    if (spelers > MaxDeelnemers) throw TervalindoFout(QStringLiteral("Meer dan %1 deelnemers").arg(MaxDeelnemers));
+
+    TekstTabel& db = e.sgDatabase;
+    const int kolommen = Kol::Aantal(e.Nronden);
+    const bool laatsteLeeg = !tabelregels.isEmpty() && tabelregels.last().count(u';') == tabelregels.last().size();
+    db.setRowCount(1);
+    db.setColCount(kolommen);
+    db.setRowCount(static_cast<int>(tabelregels.size()) + (laatsteLeeg ? 1 : 2));
+    for (int i = 1; i < db.RowCount(); ++i) db.setRowHeight(i, db.DefaultRowHeight());
+    for (int i = 1; i <= tabelregels.size(); ++i) {
+        const QStringList velden = tabelregels[i - 1].split(u';');
+        for (int k = 0; k < kolommen && k < velden.size(); ++k) db.setCells(k, i, velden[k]);
+    }
+
+    if (e.Event.Indelingsprogramma == QStringLiteral("SwissMaster")) BepaalScoresUitDatabase(e);
+    BepaalDeelnemersUitDatabase(e, true);
+    BepaalScholenUitDatabase(e);
+    BepaalToernooienUitDatabase(e);
+    VerwerkInstellingenInLayout(e);
+    BepaalRondenCompleet(e);
+    e.weergave.cbDeelnemersSorteren.ItemIndex = 0;
+    e.weergave.cbScholenSorteren.ItemIndex = 1;
+}
+
+} // namespace
+
+bool GeenBestandTochDoorgaan(EventGegevens& e, Dialogen& dlg, bool Vragen) {
+    if (HeeftSpelers(e)) return false;
+    if (Vragen) return VraagJaNee(dlg, QStringLiteral("Er zijn nog geen deelnemers. Toch doorgaan?")) == mrYes;
+    dlg.ShowMessage(QStringLiteral("Er zijn nog geen deelnemers. Eerst Totaal-scoretabel (CSV-bestand) inlezen "
+                                   "en/of Deelnemerslijst importeren"));
+    return false;
+}
+
+QStringList EventbestandRegels(const EventGegevens& e) {
+    QStringList regels;
+    regels << (e.Event.Naam.isEmpty() ? QStringLiteral("Tervalindo-bestand") : e.Event.Naam);
+    regels << "Jaartal:;" + QString::number(e.Jaartal);
+    regels << "Indelingsprogramma:;" + e.Event.Indelingsprogramma;
+    regels << "Schoolgenoten tegen elkaar:;" + e.Event.Schoolgenoten;
+    regels << "Aantal Toernooien:;" + QString::number(e.Ntoernooien);
+    for (int t = 1; t <= e.Ntoernooien; ++t) {
+        const TToernooi& tr = e.Toernooien[t];
+        regels << QStringList{tr.Naam, tr.Afk, QString::number(e.Nronden), tr.Arbiter, tr.SMWbestand}.join(u';');
+    }
+    regels << "Aantal Categorieën:;" + QString::number(e.Ncategorieen);
+    for (int c = 1; c <= e.Ncategorieen; ++c) {
+        const TCategorie& cat = e.Categorieen[c];
+        regels << QStringList{cat.Afk, cat.Naam, QString::number(cat.Nmax), QString::number(cat.Nbeste)}.join(u';');
+    }
+    regels << QStringLiteral("Puntentelling:");
+    regels << "Punten voor winst:;" + PuntenTekst(e.Pwinst);
+    regels << "Punten voor remise:;" + PuntenTekst(e.Premise);
+    regels << "Punten voor verlies:;" + PuntenTekst(e.Pverlies);
+    regels << "Punten voor afwezig:;" + PuntenTekst(e.Pafwezig);
+
+    if (!HeeftSpelers(e)) return regels;
+    const TekstTabel& db = e.sgDatabase;
+    for (int r = 0; r < db.RowCount(); ++r) {
+        // Hidden empty rows are the spare rows of a fixed block and stay out of the file; a player
+        // hidden by a filter is still a player and is written.
+        if (!db.RijZichtbaar(r) && db.Cells(Kol::Deelnemer, r).isEmpty()) continue;
+        QString regel;
+        for (int k = 0; k < db.ColCount(); ++k) regel += db.Cells(k, r) + u';';
+        regels << regel;
+    }
+    return regels;
+}
+
+bool LeesEventbestandRegels(EventGegevens& e, const QStringList& regels) {
+    // Work on a copy: a file that fails half-way leaves the Event exactly as it was, so a later
+    // save can never write a half-read table over a good file.
+    EventGegevens nieuw = e;
+    try {
+        LeesInGegevens(nieuw, regels);
+    } catch (const TervalindoFout&) {
+        return false;
+    }
+    e = std::move(nieuw);
+    return true;
+}
+
+bool MenuBestandOpslaanClick(EventGegevens& e, Dialogen& dlg) {
+    if (!HeeftSpelers(e) && !GeenBestandTochDoorgaan(e, dlg, true)) return false;
+    QString pad;
+    if (!dlg.OpslaanBestand(QStringLiteral("Totaal-scoretabel opslaan"), e.BestandsDir, e.Bestandsnaam,
+                            QStringLiteral("CSV-bestanden (*.csv);;Alle bestanden (*)"), pad))
+        return false;
+    const QString naam = QFileInfo(pad).fileName();
+    if (naam.size() > 4 && !naam.endsWith(QStringLiteral(".csv"))) pad += QStringLiteral(".csv");
+    if (QFileInfo::exists(pad) && VraagJaNee(dlg, QStringLiteral("Bestand bestaat al, overschrijven?")) != mrYes)
+        return false;
+    ZetBestand(e, pad);
+    if (!SchrijfTekstbestand(pad, EventbestandRegels(e))) {
+        dlg.ShowMessage("Fout bij opslaan van bestand\n" + e.Bestandsnaam);
+        return false;
+    }
+    dlg.ShowMessage("Bestand opgeslagen: \n" + e.Bestandsnaam);
+    ZetWebsitemap(e);
+    return true;
+}
+
+void MenuBestandInlezenClick(EventGegevens& e, Dialogen& dlg) {
+    QString pad;
+    if (!dlg.OpenBestand(QStringLiteral("Totaal-scoretabel inlezen"), e.BestandsDir, e.Bestandsnaam,
+                         QStringLiteral("CSV-bestanden (*.csv);;Alle bestanden (*)"), pad))
+        return;
+    QStringList regels;
+    if (!LeesTekstbestand(pad, regels) || !LeesEventbestandRegels(e, regels)) {
+        dlg.ShowMessage(QStringLiteral("Fout bij inlezen van bestand"));
+        return;
+    }
+    ZetBestand(e, pad);
+    if (e.Ndeelnemers > 0)
+        dlg.ShowMessage(QStringLiteral("Bestand met alle deelnemers en scholen ingelezen."));
+    else
+        dlg.ShowMessage(QStringLiteral("Bestand ingelezen, maar dit bevat nog geen deelnemers.\n"
+                                       "Deelnemers toe te voegen via Bestand->Import->Deelnemerslijst of \n"
+                                       "Bestand->Import->SMWbestand(en) of \n"
+                                       "Bestand->Import->CSV-bestand(en)."));
+    ZetWebsitemap(e);
+}
+
+void MenuBestandNieuwClick(EventGegevens& e) {
+    DefaultInstellingen(e);
+    e.weergave.panelen.pEventInstellingen = true;
+}
+
+void MenuResetClick(EventGegevens& e, Dialogen& dlg) {
+    const int antwoord = VraagJaNeeAnnuleren(dlg, QStringLiteral("Eerst bestand opslaan?"));
+    if (antwoord != mrYes && antwoord != mrNo) return;
+    if (antwoord == mrYes) MenuBestandOpslaanClick(e, dlg);
+
+    TekstTabel& db = e.sgDatabase;
+    for (int r = 1; r < db.RowCount(); ++r) db.wisRij(r);
+    DefaultInstellingen(e);
+    VerwerkInstellingenInLayout(e);
+
+    Weergave::Panelen& p = e.weergave.panelen;
+    p.sbHelp = p.pEventInstellingen = p.pDeelnemers = p.pStanden = p.pScholen = false;
+    e.weergave.bScholenWijzigen = QStringLiteral("Wijzigen");
+    e.weergave.sgScholenBewerkbaar = false;
+
+    e.Bestandsnaam.clear();
+    p.WisAlleGrotePanels();
+}
+
+bool FormCloseQuery(EventGegevens& e, Dialogen& dlg) {
+    if (e.Bestandsnaam.isEmpty()) return true;
+    switch (VraagJaNeeAnnuleren(dlg, QStringLiteral("Bestand opslaan?"))) {
+    case mrYes: MenuBestandOpslaanClick(e, dlg); return true;
+    case mrNo: return true;
+    default: return false;
+    }
+}
