@@ -3,6 +3,7 @@
 #include "Dialogen.h"
 #include "EventGegevens.h"
 #include "Getallen.h"
+#include "Layout.h"
 
 #include <array>
 #include <optional>
@@ -117,7 +118,7 @@ void DefaultInstellingen(EventGegevens& e) {
     CategorieenNaarGrid(e);
     PuntenNaarGrid(e);
 
-    e.sgDeelnemers.setRowCount(e.Ndeelnemers + 2);
+    ZetDeelnemerslijstRijen(e, e.Ndeelnemers + 2);
 
     w.cbInstellingenProgramma.ItemIndex = 0;
     e.Event.Indelingsprogramma = w.cbInstellingenProgramma.Tekst();

@@ -26,6 +26,20 @@ int ScoretabelRijenVolgensLayout(const EventGegevens& e) {
     return laatsteSpeler + 2;
 }
 
+void ZetDeelnemerslijstRijen(EventGegevens& e, int gewenst) {
+    TekstTabel& dl = e.sgDeelnemers;
+    int laatste = 0;
+    for (int r = dl.RowCount() - 1; r >= 1; --r) {
+        bool gevuld = false;
+        for (int k = 0; k < dl.ColCount() && !gevuld; ++k) gevuld = !dl.Cells(k, r).isEmpty();
+        if (gevuld) {
+            laatste = r;
+            break;
+        }
+    }
+    dl.setRowCount(std::max(gewenst, laatste + 2));
+}
+
 void ScoretabelKoppenEnBreedtes(EventGegevens& e) {
     TekstTabel& db = e.sgDatabase;
     const int N = (db.ColCount() - 13) / 3;
@@ -90,7 +104,7 @@ void VerwerkInstellingenInLayout(EventGegevens& e) {
     StandenLayoutMaken(e, w.bStandenUitgebreid);
 
     // 11
-    e.sgDeelnemers.setRowCount(std::max(e.Ndeelnemers + 2, 52));
+    ZetDeelnemerslijstRijen(e, std::max(e.Ndeelnemers + 2, 52));
 
     const TekstTabel& sgT = e.sgInstellingenToernooien;
     // 12: the tournament list of the individual standings copies the first three settings columns

@@ -11,3 +11,7 @@ int ScoretabelRijenVolgensLayout(const EventGegevens& e);
 
 // Headings and widths of the score table for its current number of columns.
 void ScoretabelKoppenEnBreedtes(EventGegevens& e);
+
+// Sets the participant list's row count, but never below the last filled row plus one empty row:
+// a change of settings must not cut registered participants off the list.
+void ZetDeelnemerslijstRijen(EventGegevens& e, int gewenst);

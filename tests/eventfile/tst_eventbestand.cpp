@@ -330,7 +330,9 @@ private slots:
     void resetBehoudtDeelnemerslijst() {
         EventGegevens e;
         GrootEvent(e);
+        e.sgDeelnemers.setRowCount(302);
         e.sgDeelnemers.setCells(DlKol::Deelnemer, 1, "Ingeschreven");
+        e.sgDeelnemers.setCells(DlKol::Deelnemer, 300, "Laatste");
         e.Bestandsnaam = "/tmp/x.csv";
         e.Ntoernooien = 2;
         e.weergave.panelen.pScholen = true;
@@ -349,6 +351,8 @@ private slots:
         QCOMPARE(e.Ntoernooien, 3);
         QCOMPARE(e.Bestandsnaam, QString());
         QCOMPARE(e.sgDeelnemers.Cells(DlKol::Deelnemer, 1), QString("Ingeschreven"));
+        QCOMPARE(e.sgDeelnemers.Cells(DlKol::Deelnemer, 300), QString("Laatste"));
+        QCOMPARE(e.sgDeelnemers.RowCount(), 302);
         QVERIFY(!e.weergave.panelen.pScholen);
         QVERIFY(!e.weergave.panelen.pWebsite);
         QCOMPARE(e.weergave.bScholenWijzigen, QString("Wijzigen"));
