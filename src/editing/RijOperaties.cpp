@@ -25,7 +25,8 @@ bool ZoekVeldInStringGrid(TekstTabel& SG, const QString& ZoekStr, Dialogen& dlg)
     const QString hoofdletters = ZoekStr.toUpper();
     for (int r = SG.Row + 1; r <= SG.RowCount() - 2; ++r)
         for (int k = 0; k < SG.ColCount(); ++k)
-            if (TeltMee(SG, k, r) && SG.Cells(k, r).toUpper().contains(hoofdletters)) return Selecteer(SG, k, r);
+            if (TeltMee(SG, k, r) && SG.Cells(k, r).toUpper().contains(hoofdletters))
+                return Selecteer(SG, k, r);
 
     // After wrapping to the top the letter case has to match.
     for (int r = 1; r <= SG.Row && r < SG.RowCount(); ++r)
@@ -36,8 +37,8 @@ bool ZoekVeldInStringGrid(TekstTabel& SG, const QString& ZoekStr, Dialogen& dlg)
     return false;
 }
 
-void VoegSpelerToeInDatabase(EventGegevens& e, const QString& /*Spelernaam*/, int /*SpelerID*/, int /*Schoolnr*/,
-                             int Toernooinr, int /*Lotnr*/) {
+void VoegSpelerToeInDatabase(EventGegevens& e, const QString& /*Spelernaam*/, int /*SpelerID*/,
+                             int /*Schoolnr*/, int Toernooinr, int /*Lotnr*/) {
     const int T = Toernooinr;
     if (T < 0 || T > MaxToernooien)
         throw TervalindoFout(QStringLiteral("Toernooinummer %1 buiten 0..%2").arg(T).arg(MaxToernooien));
@@ -52,5 +53,6 @@ void VoegSpelerToeInDatabase(EventGegevens& e, const QString& /*Spelernaam*/, in
     // The new last row climbs to its place; the separator row and every later block move down.
     TekstTabel& db = e.sgDatabase;
     db.setRowCount(db.RowCount() + 1);
-    for (int r = db.RowCount() - 1; r > e.Toernooien[T].RijN && r > 1; --r) db.WisselStringGridRows(r, r - 1);
+    for (int r = db.RowCount() - 1; r > e.Toernooien[T].RijN && r > 1; --r)
+        db.WisselStringGridRows(r, r - 1);
 }

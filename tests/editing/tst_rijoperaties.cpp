@@ -15,12 +15,13 @@ namespace {
 // Row 3 is hidden, column 2 is hidden, and row 6 is the table's last row.
 TekstTabel Zoektabel() {
     TekstTabel t(3, 7);
-    const QStringList rijen[] = {{"ID", "NAAM", "SCHOOL"},    {"1", "Anna de Vries", "Noord"},
+    const QStringList rijen[] = {{"ID", "NAAM", "SCHOOL"},     {"1", "Anna de Vries", "Noord"},
                                  {"2", "Bert Anker", "anker"}, {"3", "Cor anker", "Zuid"},
                                  {"4", "anker", "Oost"},       {"5", "Dirk Anker", "West"},
                                  {"6", "anker laatste", ""}};
     for (int r = 0; r < 7; ++r)
-        for (int k = 0; k < 3; ++k) t.setCells(k, r, rijen[r][k]);
+        for (int k = 0; k < 3; ++k)
+            t.setCells(k, r, rijen[r][k]);
     t.setRowHeight(3, -1);
     t.setColWidth(2, -1);
     return t;
@@ -28,7 +29,8 @@ TekstTabel Zoektabel() {
 
 QString Namen(const EventGegevens& e) {
     QStringList namen;
-    for (int r = 1; r < e.sgDatabase.RowCount(); ++r) namen << e.sgDatabase.Cells(Kol::Deelnemer, r);
+    for (int r = 1; r < e.sgDatabase.RowCount(); ++r)
+        namen << e.sgDatabase.Cells(Kol::Deelnemer, r);
     return namen.join(u'|');
 }
 
@@ -131,7 +133,8 @@ private slots:
         // The hidden row keeps its height at its new place; the new row holds nothing yet.
         QCOMPARE(e.sgDatabase.RowHeight(8), -1);
         QVERIFY(e.sgDatabase.RowHeight(6) > 0);
-        for (int k = 0; k < e.sgDatabase.ColCount(); ++k) QCOMPARE(e.sgDatabase.Cells(k, 6), QString());
+        for (int k = 0; k < e.sgDatabase.ColCount(); ++k)
+            QCOMPARE(e.sgDatabase.Cells(k, 6), QString());
 
         // Writing the player there gives the blocks the derivation finds.
         e.sgDatabase.setCells(Kol::Deelnemer, 6, "F");

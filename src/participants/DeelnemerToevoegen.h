@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+struct EventGegevens;
+
+// Finding and adding participants for the readers of pairing-program files, which meet players by
+// the name (cut to 25 characters) that the pairing program holds.
+
+// The first participant row whose name, trimmed and cut to 25 characters, equals SpelersNaam
+// treated the same way; 0 when there is none.
+int RijVanSpelerInDeelnemerslijst(const EventGegevens& e, const QString& SpelersNaam);
+
+// Appends a participant after row Ndeelnemers; its school is slot Schoolnr mod 100. Sets
+// DeelnemerBijImportToegevoegd. A school slot outside 0..50, a Toernooinr outside 0..18 or a list
+// already holding 1800 participants raises TervalindoFout before anything changes.
+void VoegSpelerToeInDeelnemerslijst(EventGegevens& e, const QString& Spelernaam, int SpelerID, int Schoolnr,
+                                    int Toernooinr, int Lotnr);
+
+// Whether the participant list allows generating every pairing-program file; no condition is known.
+bool DeelnemerslijstCompleet(const EventGegevens& e);

@@ -1,0 +1,50 @@
+#include "Toewijzen.h"
+
+#include "EventGegevens.h"
+#include "Fout.h"
+#include "Kolommen.h"
+
+#include <QStringList>
+#include <array>
+
+void ToernooienEnLotnrsToewijzen(EventGegevens& e) {
+    TekstTabel& dl = e.sgDeelnemers;
+    std::array<int, MaxToernooien + 1> lotnummers{};
+    for (int i = 1; i <= e.Ndeelnemers; ++i) {
+        TSpeler& s = e.Spelers[i];
+        if (s.Groep >= 1 && s.Groep <= 3) {
+            s.Tnr = 1;
+            e.Toernooien[1].Afk = QStringLiteral("GR3");
+        } else if (s.Groep == 4) {
+            s.Tnr = 2;
+            e.Toernooien[2].Afk = QStringLiteral("GR4");
+        } else if (s.Groep == 5) {
+            s.Tnr = 3;
+            e.Toernooien[3].Afk = QStringLiteral("GR5");
+        }
+        if (s.Tnr == 0) throw TervalindoFout(QStringLiteral("Deelnemer %1 zonder toernooi").arg(i));
+        s.Lotnr = ++lotnummers[s.Tnr];
+        dl.setCells(DlKol::TRN, i, e.Toernooien[s.Tnr].Afk);
+        dl.setCells(DlKol::LOT, i, QString::number(s.Lotnr));
+    }
+}
+
+void SchoolnrsToewijzen(EventGegevens& e) {
+    if (e.Ndeelnemers == 0) return;
+    TekstTabel& dl = e.sgDeelnemers;
+    QStringList scholen;
+    for (int r = 1; r < dl.RowCount(); ++r) {
+        if (dl.Cells(DlKol::Deelnemer, r).isEmpty()) continue;
+        const QString naam = dl.Cells(DlKol::Schoolnaam, r);
+        qsizetype plaats = scholen.indexOf(naam);
+        if (plaats < 0) {
+            if (scholen.size() == MaxScholen)
+                throw TervalindoFout(QStringLiteral("Meer dan %1 scholen").arg(MaxScholen));
+            scholen.append(naam);
+            plaats = scholen.size() - 1;
+        }
+        const int nummer = static_cast<int>(plaats) + 1;
+        dl.setCells(DlKol::Snr, r, QString::number(nummer));
+        e.Spelers[r].Snr = nummer;
+    }
+}

@@ -1,0 +1,496 @@
+#include "DeelnemerHulp.h"
+#include "DeelnemerslijstBestand.h"
+#include "DeelnemerslijstExport.h"
+#include "DeelnemerslijstImport.h"
+#include "EventGegevens.h"
+#include "Kolommen.h"
+#include "Opstart.h"
+#include "ScriptDialogen.h"
+#include "TestHulp.h"
+#include "TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QByteArray kKop = "ID;DEELNEMER;M/V;GROEP;TRN-AFK;LOTNR;SCHOOLNAAM;SCHOOLNR;CAT\r\n";
+const QString kEindvraag =
+    "Deelnemerslijst geïmporteerd (%1 deelnemers) nu overige Event-gegevens (opnieuw) "
+    "hieruit bepalen?\nLET OP: evt. reeds ingevulde Event-gegevens worden hierbij overschreven.";
+
+void Schrijf(const QString& pad, const QByteArray& bytes) {
+    QFile f(pad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray Lees(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ontbreekt>");
+}
+
+// A fresh Event working in the temporary folder.
+void NieuwEvent(EventGegevens& e, const QTemporaryDir& map) {
+    EventAanmaken(e);
+    e.ToernooienDir = map.path();
+    e.BestandsDir = map.path();
+}
+
+QStringList Vragen(const ScriptDialogen& dlg) {
+    QStringList teksten;
+    for (const auto& v : dlg.vragen)
+        teksten << v.tekst;
+    return teksten;
+}
+
+} // namespace
+
+class TestDeelnemerslijst : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { ZetNederlandseLocale(); }
+
+    void kopregel_data() {
+        QTest::addColumn<QStringList>("regels");
+        QTest::addColumn<int>("kopregel");
+        const QString kop = "ID;DEELNEMER;M/V;GROEP;TRN-AFK;LOTNR;SCHOOLNAAM;SCHOOLNR;CAT";
+        QTest::newRow("regels ervoor worden overgeslagen")
+            << QStringList{"Inschrijvingen 2024", ";;;", kop, "1;A"} << 2;
+        QTest::newRow("puntkomma aan het eind") << QStringList{kop + ";", "1;A"} << 0;
+        QTest::newRow("tiende veld") << QStringList{kop + ";OPMERKING", "1;A"} << 0;
+        QTest::newRow("alternatieven")
+            << QStringList{"ID;NAAM;M/V;GROEP;TOERNOOI;LOTNR;SCHOÓL;SCHOOLNR;CAT", "1"} << 0;
+        QTest::newRow("id in een woord") << QStringList{"Toernooi Leiden", kop, "1;A"} << -1;
+        QTest::newRow("kleine letters")
+            << QStringList{"id;DEELNEMER;M/V;GROEP;TRN-AFK;LOTNR;SCHOOLNAAM;SCHOOLNR;CAT", "1"} << -1;
+        QTest::newRow("spatie voor ID") << QStringList{" " + kop, "1;A"} << -1;
+        QTest::newRow("SCHOOL zonder accent")
+            << QStringList{"ID;DEELNEMER;M/V;GROEP;TRN-AFK;LOTNR;SCHOOL;SCHOOLNR;CAT", "1"} << -1;
+        QTest::newRow("acht velden")
+            << QStringList{"ID;DEELNEMER;M/V;GROEP;TRN-AFK;LOTNR;SCHOOLNAAM;SCHOOLNR", "1"} << -1;
+        QTest::newRow("kopregel als laatste regel") << QStringList{"Lijst", kop} << -1;
+        QTest::newRow("geen kopregel") << QStringList{"Lijst", "1;A;M"} << -1;
+    }
+    void kopregel() {
+        QFETCH(QStringList, regels);
+        QFETCH(int, kopregel);
+        QCOMPARE(ZoekKopregel(regels), kopregel);
+    }
+
+    void splitsen_data() {
+        QTest::addColumn<QString>("regel");
+        QTest::addColumn<QString>("velden");
+        QTest::addColumn<QString>("leeg"); // which flags the line clears: T(RN), L(OT), S(-NR)
+        QTest::newRow("drie velden") << "1;Ann;V"
+                                     << "1|Ann|V||||||"
+                                     << "";
+        QTest::newRow("TRN, LOT en S-NR leeg") << "1;A;V;3;;;Wissel;;M"
+                                               << "1|A|V|3|||Wissel||M"
+                                               << "TLS";
+        QTest::newRow("puntkomma direct na GRP") << "1;A;V;3;"
+                                                 << "1|A|V|3|||||"
+                                                 << "";
+        QTest::newRow("twee puntkomma's na GRP") << "1;A;V;3;;"
+                                                 << "1|A|V|3|||||"
+                                                 << "T";
+        QTest::newRow("alleen spaties") << "1;A;V;3;  ;5;W; ;M"
+                                        << "1|A|V|3|  |5|W| |M"
+                                        << "TS";
+        QTest::newRow("velden na het negende") << "1;A;V;3;3A;1;W;12;M;extra;meer"
+                                               << "1|A|V|3|3A|1|W|12|M"
+                                               << "";
+        QTest::newRow("aanhalingstekens zijn tekst") << "\"1\";\"A;B\""
+                                                     << "\"1\"|\"A|B\"||||||"
+                                                     << "";
+        QTest::newRow("lege regel") << ""
+                                    << "||||||||"
+                                    << "";
+    }
+    void splitsen() {
+        QFETCH(QString, regel);
+        QFETCH(QString, velden);
+        QFETCH(QString, leeg);
+        GevuldeVelden gevuld;
+        QCOMPARE(SplitsDeelnemerregel(regel, gevuld).join(u'|'), velden);
+        QCOMPARE(!gevuld.TnrsGevuld, leeg.contains(u'T'));
+        QCOMPARE(!gevuld.LotnrsGevuld, leeg.contains(u'L'));
+        QCOMPARE(!gevuld.SnrsGevuld, leeg.contains(u'S'));
+    }
+
+    void importAnnuleren() {
+        QTemporaryDir map;
+        EventGegevens e;
+        NieuwEvent(e, map);
+        ScriptDialogen dlg;
+        dlg.bestanden.enqueue(std::nullopt);
+        MenuImportDeelnemerslijstClick(e, dlg);
+        QVERIFY(e.weergave.panelen.pDeelnemers);
+        QCOMPARE(dlg.keuzes.size(), 1);
+        QCOMPARE(dlg.keuzes[0].soort, QString("open"));
+        QCOMPARE(dlg.keuzes[0].map, map.path());
+        QCOMPARE(dlg.keuzes[0].naam, QString());
+        QVERIFY(dlg.getoond.isEmpty());
+    }
+
+    void ongeldigeLijstVeranderdNiets_data() {
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::newRow("Leiden in de eerste regel")
+            << QByteArray("Schoolschaken Leiden\r\n" + kKop + "1;A;M\r\n");
+        QTest::newRow("eindigt met de kopregel") << QByteArray("Lijst\r\n" + kKop);
+        QTest::newRow("leeg bestand") << QByteArray();
+    }
+    void ongeldigeLijstVeranderdNiets() {
+        QFETCH(QByteArray, inhoud);
+        QTemporaryDir map;
+        EventGegevens e;
+        NieuwEvent(e, map);
+        VulDeelnemerslijst(e, {{"7", "Bestaand", "V"}});
+        const QString pad = map.filePath("sub/lijst.csv");
+        QDir().mkpath(map.filePath("sub"));
+        Schrijf(pad, inhoud);
+        ScriptDialogen dlg;
+        dlg.bestanden.enqueue(pad);
+        MenuImportDeelnemerslijstClick(e, dlg);
+        QCOMPARE(dlg.getoond, QStringList{"Geen geldige ledenlijst, gebruik het Ledenlijst-sjabloon"});
+        QCOMPARE(e.Ndeelnemers, 1);
+        QCOMPARE(Rij(e.sgDeelnemers, 1), (QStringList{"7", "Bestaand", "V", "", "", "", "", "", ""}));
+        QCOMPARE(e.BestandsDir, map.path());
+    }
+
+    void onleesbaarBestand() {
+        QTemporaryDir map;
+        EventGegevens e;
+        NieuwEvent(e, map);
+        VulDeelnemerslijst(e, {{"7", "Bestaand", "V"}});
+        ScriptDialogen dlg;
+        dlg.bestanden.enqueue(map.path()); // a folder cannot be read as a file
+        MenuImportDeelnemerslijstClick(e, dlg);
+        QCOMPARE(dlg.getoond, QStringList{"Fout bij importeren van Deelnemerslijst"});
+        QCOMPARE(e.Ndeelnemers, 1);
+        QCOMPARE(e.sgDeelnemers.Cells(DlKol::Deelnemer, 1), QString("Bestaand"));
+    }
+
+    void volledigIngevuldeLijstZonderEventgegevens() {
+        QTemporaryDir map;
+        EventGegevens e;
+        NieuwEvent(e, map);
+        // Windows-1252 bytes, CR LF, the alternative headings and a tenth column.
+        const QByteArray inhoud =
+            "Inschrijvingen\r\nID;NAAM;M/V;GROEP;TOERNOOI;LOTNR;SCHO\xD3L;SCHOOLNR;CAT;OPM\r\n"
+            "3;Zo\xEB;V;4;3B;1;\xC9"
+            "cole;12;M;x\r\n"
+            "1;Ren\xE9;M;4;3A;10;De Wissel;7;K\r\n"
+            "2;\xD3scar;M;4;3A;2;De Wissel;7;K\r\n"
+            "4;Kort;M\r\n";
+        const QString pad = map.filePath("lijsten/inschrijving.csv");
+        QDir().mkpath(map.filePath("lijsten"));
+        Schrijf(pad, inhoud);
+        ScriptDialogen dlg;
+        dlg.bestanden.enqueue(pad);
+        dlg.knoppen.enqueue(mrNo);
+        MenuImportDeelnemerslijstClick(e, dlg);
+
+        // Every TRN, LOT and S-NR was filled or the line ended before it: only the last question.
+        QCOMPARE(Vragen(dlg), QStringList{kEindvraag.arg(4)});
+        QCOMPARE(dlg.vragen[0].captions, (QStringList{"Ja", "Nee"}));
+        QCOMPARE(dlg.vragen[0].titel, QString());
+        QCOMPARE(dlg.meldingen, QStringList());
+        QCOMPARE(e.Ndeelnemers, 4);
+        QCOMPARE(e.BestandsDir, map.filePath("lijsten"));
+        // Sorted by tournament and lot; the line that ended early has an empty TRN and comes first.
+        QCOMPARE(Kolom(e.sgDeelnemers, DlKol::Deelnemer, 4), QString("Kort|Óscar|René|Zoë"));
+        QCOMPARE(Rij(e.sgDeelnemers, 4), (QStringList{"3", "Zoë", "V", "4", "3B", "1", "École", "12", "M"}));
+        QCOMPARE(e.weergave.cbDeelnemersSorteren.ItemIndex, 0);
+        QVERIFY(e.weergave.panelen.pDeelnemers);
+        // Spelers follow the sorted rows; the score table and the tournaments are left alone.
+        QCOMPARE(e.Spelers[2].Naam, QString("Óscar"));
+        QCOMPARE(e.Spelers[2].Lotnr, 2);
+        QCOMPARE(e.sgDatabase.Cells(Kol::Deelnemer, 1), QString());
+        QCOMPARE(e.Ntoernooien, 3);
+    }
+
+    void automatischToewijzenEnEventOpbouwen() {
+        QTemporaryDir map;
+        EventGegevens e;
+        NieuwEvent(e, map);
+        const QByteArray inhoud = kKop + "11;Anna;V;3;;;De Wissel;2404;G\r\n"
+                                         "12;Bert;M;4;GR4;5;Het Anker;;G\r\n"
+                                         "13;Cor;M;3;;;Het Anker;7;G\r\n"
+                                         "14;Dirk;M;5;;;De Wissel;2404;G\r\n"
+                                         "15;Eva;V;1;;;Sint Jan;9;G\r\n";
+        Schrijf(map.filePath("lijst.csv"), inhoud);
+        ScriptDialogen dlg;
+        dlg.bestanden.enqueue(map.filePath("lijst.csv"));
+        dlg.knoppen << mrYes << mrYes << mrYes;
+        MenuImportDeelnemerslijstClick(e, dlg);
+
+        QCOMPARE(
+            Vragen(dlg),
+            (QStringList{"Toernooien en lotnummers automatisch toewijzen vanuit Deelnemerslijst?",
+                         "Schoolnummers automatisch toewijzen vanuit Deelnemerslijst?", kEindvraag.arg(5)}));
+        QCOMPARE(dlg.meldingen, QStringList());
+
+        const TekstTabel& dl = e.sgDeelnemers;
+        QCOMPARE(Kolom(dl, DlKol::Deelnemer, 5), QString("Anna|Cor|Eva|Bert|Dirk"));
+        QCOMPARE(Kolom(dl, DlKol::TRN, 5), QString("GR3|GR3|GR3|GR4|GR5"));
+        QCOMPARE(Kolom(dl, DlKol::LOT, 5), QString("1|2|3|1|1"));
+        QCOMPARE(Kolom(dl, DlKol::Snr, 5), QString("1|2|3|2|1"));
+        QCOMPARE(Kolom(dl, DlKol::Cat, 5), QString("K|K|K|K|K"));
+
+        const TekstTabel& db = e.sgDatabase;
+        QCOMPARE(db.RowCount(), 9);
+        QCOMPARE(Kolom(db, Kol::Deelnemer), QString("Anna|Cor|Eva||Bert||Dirk|"));
+        QCOMPARE(Rij(db, 5).mid(0, 5), (QStringList{"12", "Bert", "M", "GR4", "1"}));
+        QCOMPARE(Rij(db, 5).mid(Kol::Schoolnaam(7), 3), (QStringList{"Het Anker", "2", "K"}));
+
+        QCOMPARE(e.Ntoernooien, 3);
+        QCOMPARE(e.Toernooien[2].Naam, QString("Toernooi GR4"));
+        QCOMPARE(e.Toernooien[2].Rij1, 5);
+        QCOMPARE(e.Toernooien[2].RijN, 5);
+        QCOMPARE(e.Toernooien[3].Rij1, 7);
+        QCOMPARE(e.Toernooien[1].Nspelers, 3);
+        QCOMPARE(Rij(e.sgInstellingenToernooien, 3),
+                 (QStringList{"3", "Toernooi GR5", "GR5", "7", "Arbiter 3", "GR5.smw"}));
+        QCOMPARE(e.weergave.cbKiesToernooi.Items,
+                 (QStringList{"Alle toernooien", "Toernooi GR3", "Toernooi GR4", "Toernooi GR5"}));
+
+        // Schools as the score table shows them, in order of first appearance there.
+        QCOMPARE(e.Nscholen, 3);
+        QCOMPARE(Rij(e.sgScholen, 1), (QStringList{"De Wissel", "1", "2", "K"}));
+        QCOMPARE(Rij(e.sgScholen, 2), (QStringList{"Het Anker", "2", "2", "K"}));
+        QCOMPARE(e.weergave.cbScholenSorteren.ItemIndex, 1);
+        QCOMPARE(e.weergave.cbDeelnemersSorteren.ItemIndex, 0);
+        QVERIFY(!e.weergave.panelen.pScholen);
+        QVERIFY(e.weergave.panelen.pEventInstellingen);
+        QVERIFY(e.weergave.panelen.pDeelnemers);
+        QCOMPARE(e.Spelers[4].Naam, QString("Bert"));
+        QCOMPARE(e.Spelers[4].Dnr, 201);
+    }
+
+    void kortereLijstLaatGeenOudeDeelnemersAchter() {
+        QTemporaryDir map;
+        EventGegevens e;
+        NieuwEvent(e, map);
+        QByteArray lang = kKop, kort = kKop;
+        for (int i = 1; i <= 30; ++i)
+            lang += QByteArray::number(i) + ";Oud " + QByteArray::number(i) + ";M;4;T1;" +
+                    QByteArray::number(i) + ";Oude School " + QByteArray::number(i % 5) + ";" +
+                    QByteArray::number(i % 5) + ";G\r\n";
+        for (int i = 1; i <= 10; ++i)
+            kort += QByteArray::number(i) + ";Nieuw " + QByteArray::number(i) + ";V;4;T1;" +
+                    QByteArray::number(i) + ";De Wissel;1;G\r\n";
+        Schrijf(map.filePath("lang.csv"), lang);
+        Schrijf(map.filePath("kort.csv"), kort);
+        ScriptDialogen dlg;
+        dlg.bestanden << map.filePath("lang.csv") << map.filePath("kort.csv");
+        dlg.knoppen << mrYes << mrYes;
+        MenuImportDeelnemerslijstClick(e, dlg);
+        MenuImportDeelnemerslijstClick(e, dlg);
+
+        QCOMPARE(e.Ndeelnemers, 10);
+        for (int r = 11; r < e.sgDeelnemers.RowCount(); ++r)
+            QCOMPARE(Rij(e.sgDeelnemers, r).join(QString()), QString());
+        // One school of 10 players: the old list's pupils are not counted for it.
+        QCOMPARE(e.Nscholen, 1);
+        QCOMPARE(Rij(e.sgScholen, 1), (QStringList{"De Wissel", "1", "10", "M"}));
+        QCOMPARE(Kolom(e.sgDatabase, Kol::Deelnemer).count(u'N'), 10);
+        QCOMPARE(e.sgDatabase.RowCount(), 12);
+    }
+
+    void groepZonderToernooiStoptImport() {
+        QTemporaryDir map;
+        EventGegevens e;
+        NieuwEvent(e, map);
+        Schrijf(map.filePath("lijst.csv"), kKop + "1;Anna;V;3;;;W;1;G\r\n2;Bert;M;7;8A;;W;1;G\r\n");
+        ScriptDialogen dlg;
+        dlg.bestanden.enqueue(map.filePath("lijst.csv"));
+        dlg.knoppen << mrYes;
+        MenuImportDeelnemerslijstClick(e, dlg);
+        QCOMPARE(Vragen(dlg),
+                 QStringList{"Toernooien en lotnummers automatisch toewijzen vanuit Deelnemerslijst?"});
+        QCOMPARE(dlg.meldingen, QStringList{"Fout bij importeren van Deelnemerslijst"});
+        // What was read and assigned before the error stays.
+        QCOMPARE(e.Ndeelnemers, 2);
+        QCOMPARE(Kolom(e.sgDeelnemers, DlKol::TRN, 2), QString("GR3|8A"));
+        QCOMPARE(e.sgDatabase.Cells(Kol::Deelnemer, 1), QString());
+    }
+
+    void teVeelScholenStoptImport() {
+        QTemporaryDir map;
+        EventGegevens e;
+        NieuwEvent(e, map);
+        QByteArray inhoud = kKop;
+        for (int s = 1; s <= 51; ++s)
+            inhoud += QByteArray::number(s) + ";P" + QByteArray::number(s) + ";M;4;T1;" +
+                      QByteArray::number(s) + ";School " + QByteArray::number(s) + ";" +
+                      QByteArray::number(s) + ";G\r\n";
+        Schrijf(map.filePath("lijst.csv"), inhoud);
+        ScriptDialogen dlg;
+        dlg.bestanden.enqueue(map.filePath("lijst.csv"));
+        dlg.knoppen << mrYes;
+        MenuImportDeelnemerslijstClick(e, dlg);
+        QCOMPARE(Vragen(dlg), QStringList{kEindvraag.arg(51)});
+        QCOMPARE(dlg.meldingen, QStringList{"Fout bij importeren van Deelnemerslijst"});
+        QCOMPARE(e.Ndeelnemers, 51);
+        QCOMPARE(e.sgDatabase.Cells(Kol::Deelnemer, 1), QString());
+    }
+
+    void teVeelDeelnemersStoptImport() {
+        QTemporaryDir map;
+        EventGegevens e;
+        NieuwEvent(e, map);
+        QByteArray inhoud = kKop;
+        for (int i = 1; i <= MaxDeelnemers + 1; ++i)
+            inhoud += QByteArray::number(i) + ";P;M;4;T1;1;W;1;G\r\n";
+        Schrijf(map.filePath("lijst.csv"), inhoud);
+        ScriptDialogen dlg;
+        dlg.bestanden.enqueue(map.filePath("lijst.csv"));
+        MenuImportDeelnemerslijstClick(e, dlg);
+        QCOMPARE(dlg.getoond, QStringList{"Fout bij importeren van Deelnemerslijst"});
+        QCOMPARE(e.sgDeelnemers.Cells(DlKol::ID, MaxDeelnemers + 1), QString::number(MaxDeelnemers + 1));
+        QCOMPARE(e.Spelers[MaxDeelnemers].IDstr, QString::number(MaxDeelnemers));
+    }
+
+    void exporteren() {
+        QTemporaryDir map;
+        EventGegevens e;
+        NieuwEvent(e, map);
+        VulScoretabel(e, {{"1", "Anna", "V", "T1", "1"}});
+        VulDeelnemerslijst(e, {{"11", "Zoë", "V", "4", "GR4", "1", "École", "2", "M"},
+                               {"", "", "", "", "GR4", "2", "Geen naam", "2", "M"},
+                               {"12", "Bert", "M", "", "", "", "", "", ""}});
+        ScriptDialogen dlg;
+        dlg.knoppen << mrYes;
+        MenuExportDeelnemerslijstClick(e, dlg);
+        QCOMPARE(Vragen(dlg), QStringList{"Deelnemerslijst exporteren?"});
+        QCOMPARE(dlg.meldingen,
+                 QStringList{"Deelnemerslijst gemaakt: QT 678 in 2020 (defaultwaarden)_Deelnemerslijst.csv"});
+        QCOMPARE(Lees(map.filePath("QT 678 in 2020 (defaultwaarden)_Deelnemerslijst.csv")),
+                 QByteArray("11;Zo\xEB;V;4;GR4;1;\xC9"
+                            "cole;2;M\r\n12;Bert;M;;;;;;\r\n"));
+    }
+
+    void exporterenZonderScoretabelOfZonderJa() {
+        QTemporaryDir map;
+        EventGegevens e;
+        NieuwEvent(e, map);
+        VulDeelnemerslijst(e, {{"11", "Zoë"}});
+        ScriptDialogen dlg;
+        MenuExportDeelnemerslijstClick(e, dlg);
+        QCOMPARE(dlg.getoond, QStringList{"Eerst Totaal-scoretabel (CSV-bestand) inlezen"});
+
+        VulScoretabel(e, {{"1", "Anna", "V", "T1", "1"}});
+        dlg.knoppen << mrNo;
+        MenuExportDeelnemerslijstClick(e, dlg);
+        QCOMPARE(dlg.getoond.size(), 2);
+        QCOMPARE(QDir(map.path()).entryList(QDir::Files), QStringList());
+    }
+
+    void exportnaamBlijftInDeMap_data() {
+        QTest::addColumn<QString>("eventnaam");
+        QTest::addColumn<QString>("bestand");
+        QTest::newRow("map omhoog") << "../../Uit"
+                                    << ".._.._Uit_Deelnemerslijst.csv";
+        QTest::newRow("absoluut pad") << "/tmp/Event"
+                                      << "_tmp_Event_Deelnemerslijst.csv";
+        QTest::newRow("backslash is een gewoon teken") << "Regio\\Noord"
+                                                       << "Regio\\Noord_Deelnemerslijst.csv";
+        QTest::newRow("lege naam") << ""
+                                   << "_Deelnemerslijst.csv";
+    }
+    void exportnaamBlijftInDeMap() {
+        QFETCH(QString, eventnaam);
+        QFETCH(QString, bestand);
+        QTemporaryDir buiten;
+        const QString binnen = buiten.filePath("a/b/TOERNOOIEN");
+        QVERIFY(QDir().mkpath(binnen));
+        EventGegevens e;
+        EventAanmaken(e);
+        e.ToernooienDir = binnen;
+        e.Event.Naam = eventnaam;
+        VulScoretabel(e, {{"1", "Anna", "V", "T1", "1"}});
+        VulDeelnemerslijst(e, {{"11", "Anna", "V", "4", "T1", "1", "W", "2", "M"}});
+        ScriptDialogen dlg;
+        dlg.knoppen << mrYes;
+        MenuExportDeelnemerslijstClick(e, dlg);
+        QCOMPARE(dlg.meldingen, QStringList{"Deelnemerslijst gemaakt: " + bestand});
+        QCOMPARE(QDir(binnen).entryList(QDir::Files | QDir::Hidden), QStringList{bestand});
+        QCOMPARE(Lees(QDir(binnen).filePath(bestand)), QByteArray("11;Anna;V;4;T1;1;W;2;M\r\n"));
+        QCOMPARE(QDir(buiten.filePath("a")).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(buiten.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    void exportMislukt() {
+        QTemporaryDir map;
+        EventGegevens e;
+        NieuwEvent(e, map);
+        e.ToernooienDir = map.filePath("bestaat-niet");
+        VulScoretabel(e, {{"1", "Anna", "V", "T1", "1"}});
+        VulDeelnemerslijst(e, {{"11", "Anna"}});
+        ScriptDialogen dlg;
+        dlg.knoppen << mrYes;
+        MenuExportDeelnemerslijstClick(e, dlg);
+        QCOMPARE(dlg.meldingen, QStringList{"Fout bij maken van deelnemerslijst"});
+    }
+
+    void sjabloon() {
+        QTemporaryDir map;
+        EventGegevens e;
+        NieuwEvent(e, map);
+        ScriptDialogen dlg;
+        dlg.knoppen << mrNo << mrYes;
+        MenuExportSjabloonClick(e, dlg);
+        QVERIFY(!QFile::exists(map.filePath("DeelnemerslijstSjabloon.csv")));
+        MenuExportSjabloonClick(e, dlg);
+        QCOMPARE(Vragen(dlg), (QStringList{"Nieuw sjabloon voor deelnemerslijst aanmaken?",
+                                           "Nieuw sjabloon voor deelnemerslijst aanmaken?"}));
+        QCOMPARE(dlg.meldingen, QStringList{"Deelnemerslijst-sjabloon aangemaakt"});
+        QCOMPARE(Lees(map.filePath("DeelnemerslijstSjabloon.csv")),
+                 QByteArray("ID;DEELNEMER;M/V;GROEP;TOERNOOI;LOTNR;SCHOOLNAAM;SCHOOLNR;CAT\r\n"
+                            "24121018;Jan Jansen;M;3;3A;1;Daltonschool;2404;M\r\n"));
+
+        // The template is itself a valid participant list.
+        dlg.bestanden << map.filePath("DeelnemerslijstSjabloon.csv");
+        dlg.knoppen << mrNo;
+        MenuImportDeelnemerslijstClick(e, dlg);
+        QCOMPARE(e.Ndeelnemers, 1);
+        QCOMPARE(Rij(e.sgDeelnemers, 1),
+                 (QStringList{"24121018", "Jan Jansen", "M", "3", "3A", "1", "Daltonschool", "2404", "M"}));
+    }
+
+    void sjabloonMislukt() {
+        QTemporaryDir map;
+        EventGegevens e;
+        NieuwEvent(e, map);
+        e.ToernooienDir = map.filePath("bestaat-niet");
+        QVERIFY(!GenereerLedenlijstSjabloon(e));
+        ScriptDialogen dlg;
+        dlg.knoppen << mrYes;
+        MenuExportSjabloonClick(e, dlg);
+        QCOMPARE(dlg.meldingen, QStringList{"Kan geen deelnemerslijst-sjabloon aanmaken"});
+    }
+
+    void sjabloonBijStart() {
+        QTemporaryDir map;
+        EventGegevens e;
+        NieuwEvent(e, map);
+        ScriptDialogen dlg;
+        dlg.knoppen << mrNo << mrYes;
+        SjabloonAanbiedenBijStart(e, dlg);
+        QVERIFY(!QFile::exists(map.filePath("DeelnemerslijstSjabloon.csv")));
+        SjabloonAanbiedenBijStart(e, dlg);
+        QVERIFY(QFile::exists(map.filePath("DeelnemerslijstSjabloon.csv")));
+        // Once the template exists, a start asks nothing.
+        SjabloonAanbiedenBijStart(e, dlg);
+        QCOMPARE(Vragen(dlg), (QStringList{"Sjabloon voor deelnemerslijst aanmaken?",
+                                           "Sjabloon voor deelnemerslijst aanmaken?"}));
+        QCOMPARE(dlg.vragen[0].captions, (QStringList{"Ja", "Nee"}));
+        QCOMPARE(dlg.meldingen, QStringList{"Deelnemerslijst-sjabloon aangemaakt"});
+    }
+};
+
+TERVALINDO_TEST(TestDeelnemerslijst)
+#include "tst_deelnemerslijst.moc"
