@@ -10,6 +10,15 @@
 struct Weergave {
     QString Caption = QStringLiteral("Tervalindo");
 
+    // Main window: client size (scaled), whether the main menu is present, and the help texts.
+    // mHelp stands for the help text and its close button; sbHelp (in panelen) for the panel holding them.
+    int VensterBreedte = 0;
+    int VensterHoogte = 0;
+    bool Hoofdmenu = true;
+    bool mHelp = true;
+    QStringList mHelpRegels;
+    QStringList mUploadHelpRegels;
+
     // Settings panel
     QString eInstellingenEvent;
     Keuzelijst cbInstellingenCategorie{{"1", "2", "3", "4", "5"}, 2};

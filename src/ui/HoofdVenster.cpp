@@ -1,29 +1,192 @@
 #include "HoofdVenster.h"
 
+#include "Dialogen.h"
+#include "EventBestand.h"
 #include "EventGegevens.h"
-#include "QtDialogen.h"
+#include "EventInstellingenPaneel.h"
+#include "HelpPaneel.h"
+#include "Instellingen.h"
+#include "InstellingenPaneel.h"
+#include "Panelen.h"
+#include "StartScherm.h"
 #include "TabelWeergave.h"
+#include "UploadPaneel.h"
 
+#include <QCloseEvent>
+#include <QComboBox>
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QMenuBar>
+#include <QPushButton>
 
-HoofdVenster::HoofdVenster(EventGegevens& e, QtDialogen& dlg, QWidget* ouder)
-    : QMainWindow(ouder), e_(e), dlg_(dlg), sgDatabase_(new TabelWeergave(e.sgDatabase)) {
+HoofdVenster::HoofdVenster(EventGegevens& e, Dialogen& dlg, ServerVerbinding& server, QWidget* ouder)
+    : QMainWindow(ouder), e_(e), dlg_(dlg), server_(server) {
+    setObjectName(QStringLiteral("Form2"));
+    // A fixed border with only the close box, at the top-left corner of the screen.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+
+    // Children are stacked in creation order: the score table, the smaller panels, the large ones.
     auto* midden = new QWidget(this);
-    auto* indeling = new QVBoxLayout(midden);
-    auto* label = new QLabel(QStringLiteral("Totaal-scoretabel"), midden);
-    QFont vet = label->font();
-    vet.setBold(true);
-    label->setFont(vet);
-    indeling->addWidget(label);
-    indeling->addWidget(sgDatabase_);
     setCentralWidget(midden);
-    setFixedSize(e.Schaal(HoofdvensterBreedte), e.Schaal(HoofdvensterHoogte));
-    dlg_.setOuder(this);
+    lDatabase_ = new QLabel(QStringLiteral("Totaal-scoretabel"), midden);
+    QFont vet = lDatabase_->font();
+    vet.setBold(true);
+    lDatabase_->setFont(vet);
+    cbKiesToernooi_ = filterlijst(QStringLiteral("cbKiesToernooi"));
+    cbKiesCategorie_ = filterlijst(QStringLiteral("cbKiesCategorie"));
+    cbKiesSchool_ = filterlijst(QStringLiteral("cbKiesSchool"));
+    sgDatabase_ = new TabelWeergave(e.sgDatabase, midden);
+    sgDatabase_->setObjectName(QStringLiteral("sgDatabase"));
+
+    pEventInstellingen_ = new InstellingenPaneel(e, midden);
+    sbHelp_ = new HelpPaneel(e, midden);
+    pUpload_ = new UploadPaneel(e, midden);
+    for (QWidget* paneel : {static_cast<QWidget*>(pEventInstellingen_), static_cast<QWidget*>(sbHelp_),
+                            static_cast<QWidget*>(pUpload_)})
+        paneel->hide();
+
+    connect(pEventInstellingen_, &InstellingenPaneel::bInstellingenOKClick, this,
+            [this] { uitvoeren([this] { ::bInstellingenOKClick(e_, dlg_); }); });
+    connect(pEventInstellingen_, &InstellingenPaneel::bInstellingenDefaultClick, this,
+            [this] { uitvoeren([this] { DefaultInstellingen(e_); }); });
+    connect(sbHelp_, &HelpPaneel::bHelpOKClick, this, [this] { uitvoeren([this] { ::bHelpOKClick(e_); }); });
+
+    startscherm_ = [this]() -> std::optional<TGebruiksmodus> {
+        StartScherm scherm(this);
+        scherm.exec();
+        return scherm.keuze();
+    };
+
+    menusMaken();
     verversen();
 }
 
+// Every menu entry is made here. Later commands take their place in the order of the menu:
+// "Import" and "Export" between "Inlezen" and "Opslaan"; "Scholen", "Deelnemers",
+// "Standen_Scholen", "Standen_Individueel" and "Website" between "Event" and "Reset".
+void HoofdVenster::menusMaken() {
+    QMenuBar* balk = menuBar();
+    QMenu* bestand = balk->addMenu(QStringLiteral("Bestand"));
+    bestand->setObjectName(QStringLiteral("MenuBestand"));
+    connect(bestand, &QMenu::aboutToShow, this, [this] { uitvoeren([this] { MenuBestandClick(e_); }); });
+    opdracht(bestand, QStringLiteral("MenuBestandNieuw"), QStringLiteral("Nieuw"), QKeySequence::New,
+             [this] { MenuBestandNieuwClick(e_); });
+    opdracht(bestand, QStringLiteral("MenuBestandInlezen"), QStringLiteral("Inlezen"), QKeySequence::Open,
+             [this] { MenuBestandInlezenClick(e_, dlg_); });
+    opdracht(bestand, QStringLiteral("MenuBestandOpslaan"), QStringLiteral("Opslaan"), QKeySequence::Save,
+             [this] { MenuBestandOpslaanClick(e_, dlg_); });
+
+    opdracht(balk, QStringLiteral("MenuEvent"), QStringLiteral("Event"), {},
+             [this] { MenuEventClick(e_, dlg_); });
+    opdracht(balk, QStringLiteral("MenuReset"), QStringLiteral("Reset"), {},
+             [this] { MenuResetClick(e_, dlg_); });
+    opdracht(balk, QStringLiteral("MenuHelp"), QStringLiteral("Help"), QKeySequence(Qt::Key_F1),
+             [this] { MenuHelpClick(e_); });
+}
+
+QAction* HoofdVenster::opdracht(QWidget* menu, const QString& naam, const QString& tekst,
+                                const QKeySequence& toets, std::function<void()> werk) {
+    auto* actie = new QAction(tekst, menu);
+    actie->setObjectName(naam);
+    actie->setShortcut(toets);
+    connect(actie, &QAction::triggered, this, [this, werk = std::move(werk)] { uitvoeren(werk); });
+    menu->addAction(actie);
+    menuActies_.append(actie);
+    return actie;
+}
+
+void HoofdVenster::uitvoeren(const std::function<void()>& werk) {
+    pEventInstellingen_->bewerkingenVastleggen();
+    try {
+        werk();
+    } catch (const std::exception& fout) {
+        // Commands report their own failures; this only keeps an unforeseen one from ending the program.
+        dlg_.ShowMessage(QString::fromStdString(fout.what()));
+    }
+    verversen();
+}
+
+QComboBox* HoofdVenster::filterlijst(const QString& naam) {
+    auto* cb = new QComboBox(centralWidget());
+    cb->setObjectName(naam);
+    // Filtering the score table comes with its editing commands; until then the lists only show.
+    cb->setEnabled(false);
+    return cb;
+}
+
+void HoofdVenster::toonFilterlijst(QComboBox* cb, const Keuzelijst& lijst) {
+    QStringList getoond;
+    for (int i = 0; i < cb->count(); ++i)
+        getoond << cb->itemText(i);
+    if (getoond != lijst.Items) {
+        cb->clear();
+        cb->addItems(lijst.Items);
+    }
+    cb->setCurrentIndex(lijst.ItemIndex);
+    cb->setMaxVisibleItems(std::max(lijst.DropDownCount, 8));
+}
+
+void HoofdVenster::scoretabelPlaatsen() {
+    const auto S = [this](int grootte) { return e_.Schaal(grootte); };
+    lDatabase_->setGeometry(S(10), S(8), S(180), S(22));
+    cbKiesToernooi_->setGeometry(S(200), S(6), S(200), S(24));
+    cbKiesCategorie_->setGeometry(S(410), S(6), S(200), S(24));
+    cbKiesSchool_->setGeometry(S(620), S(6), S(260), S(24));
+    sgDatabase_->setGeometry(S(10), S(36), S(HoofdvensterBreedte - 20), S(HoofdvensterHoogte - 46));
+}
+
 void HoofdVenster::verversen() {
-    setWindowTitle(e_.weergave.Caption);
+    const Weergave& w = e_.weergave;
+    setWindowTitle(w.Caption);
+
+    menuBar()->setVisible(w.Hoofdmenu);
+    // Without the menu its shortcuts must not work either.
+    for (QAction* actie : std::as_const(menuActies_))
+        actie->setEnabled(w.Hoofdmenu);
+    const int breedte = w.VensterBreedte > 0 ? w.VensterBreedte : e_.Schaal(HoofdvensterBreedte);
+    const int hoogte = w.VensterHoogte > 0 ? w.VensterHoogte : e_.Schaal(HoofdvensterHoogte);
+    const int menuHoogte = w.Hoofdmenu ? menuBar()->sizeHint().height() : 0;
+    setFixedSize(breedte, hoogte + menuHoogte);
+    centralWidget()->setFixedSize(breedte, hoogte);
+
+    scoretabelPlaatsen();
+    toonFilterlijst(cbKiesToernooi_, w.cbKiesToernooi);
+    toonFilterlijst(cbKiesCategorie_, w.cbKiesCategorie);
+    toonFilterlijst(cbKiesSchool_, w.cbKiesSchool);
     sgDatabase_->verversen();
+
+    const Weergave::Panelen& p = w.panelen;
+    const bool instellingenNet = p.pEventInstellingen && pEventInstellingen_->isHidden();
+    pEventInstellingen_->verversen();
+    pEventInstellingen_->move(e_.Schaal(10), e_.Schaal(36));
+    pEventInstellingen_->setVisible(p.pEventInstellingen);
+    if (instellingenNet) pEventInstellingen_->bInstellingenOK()->setFocus();
+
+    sbHelp_->verversen();
+    sbHelp_->setGeometry(0, 0, breedte, hoogte);
+    sbHelp_->setVisible(p.sbHelp);
+
+    pUpload_->verversen();
+    pUpload_->setGeometry(0, 0, breedte, hoogte);
+    pUpload_->setVisible(p.pUpload);
+}
+
+bool HoofdVenster::FormActivate(const QString& werkmap) {
+    bool verder = false;
+    uitvoeren([&] { verder = ::FormActivate(e_, dlg_, server_, werkmap, startscherm_); });
+    if (verder) {
+        // Bring the window to the front, ready for the first click.
+        activateWindow();
+        raise();
+    }
+    return verder;
+}
+
+void HoofdVenster::closeEvent(QCloseEvent* gebeurtenis) {
+    bool sluiten = false;
+    uitvoeren([this, &sluiten] { sluiten = HoofdvensterSluiten(e_, dlg_, server_); });
+    if (sluiten)
+        gebeurtenis->accept();
+    else
+        gebeurtenis->ignore();
 }

@@ -1,24 +1,69 @@
 #pragma once
 
+#include "Programmaverloop.h"
+
 #include <QMainWindow>
+#include <functional>
 
-struct EventGegevens;
-class QtDialogen;
+class Dialogen;
+class HelpPaneel;
+class InstellingenPaneel;
+class QComboBox;
+class QLabel;
+class ServerVerbinding;
 class TabelWeergave;
+class UploadPaneel;
+struct EventGegevens;
+struct Keuzelijst;
 
-// The main window: the score table with its label; the panels and menu arrive on top of it.
+// The main window (Form2): the score table with its label and filter lists, the panels over it and
+// the menu. It shows the Event data and its view model; every command runs in the layers below
+// and is followed by verversen().
 class HoofdVenster : public QMainWindow {
     Q_OBJECT
 public:
-    HoofdVenster(EventGegevens& e, QtDialogen& dlg, QWidget* ouder = nullptr);
+    HoofdVenster(EventGegevens& e, Dialogen& dlg, ServerVerbinding& server, QWidget* ouder = nullptr);
 
-    // Shows the current state of the Event data.
+    // Shows the current state of the Event data and the view model.
     void verversen();
 
+    // Start-up once the window is shown: folders under werkmap (the current folder), the server, the
+    // start screen and the usage mode. False when the user ended the program on the start screen.
+    bool FormActivate(const QString& werkmap);
+    // The start screen to ask; tests and the screenshots answer it themselves.
+    void setStartscherm(Startscherm kies) { startscherm_ = std::move(kies); }
+
     TabelWeergave* sgDatabase() const { return sgDatabase_; }
+    InstellingenPaneel* pEventInstellingen() const { return pEventInstellingen_; }
+    HelpPaneel* sbHelp() const { return sbHelp_; }
+    UploadPaneel* pUpload() const { return pUpload_; }
+
+protected:
+    void closeEvent(QCloseEvent* gebeurtenis) override;
 
 private:
+    void menusMaken();
+    // A menu entry (in a menu or on the menu bar) that runs werk as a command.
+    QAction* opdracht(QWidget* menu, const QString& naam, const QString& tekst, const QKeySequence& toets,
+                      std::function<void()> werk);
+    // Runs a command: cells being edited are taken along first, the window is refreshed after.
+    void uitvoeren(const std::function<void()>& werk);
+    QComboBox* filterlijst(const QString& naam);
+    void toonFilterlijst(QComboBox* cb, const Keuzelijst& lijst);
+    void scoretabelPlaatsen();
+
     EventGegevens& e_;
-    QtDialogen& dlg_;
+    Dialogen& dlg_;
+    ServerVerbinding& server_;
+    Startscherm startscherm_;
+    QList<QAction*> menuActies_;
+
+    QLabel* lDatabase_;
+    QComboBox* cbKiesToernooi_;
+    QComboBox* cbKiesCategorie_;
+    QComboBox* cbKiesSchool_;
     TabelWeergave* sgDatabase_;
+    InstellingenPaneel* pEventInstellingen_;
+    HelpPaneel* sbHelp_;
+    UploadPaneel* pUpload_;
 };

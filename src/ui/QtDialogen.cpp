@@ -10,29 +10,46 @@ namespace {
 
 QString standaardTekst(DlgKnop knop) {
     switch (knop) {
-    case DlgKnop::Yes: return QStringLiteral("&Ja");
-    case DlgKnop::No: return QStringLiteral("&Nee");
-    case DlgKnop::OK: return QStringLiteral("OK");
-    case DlgKnop::Cancel: return QStringLiteral("Annuleren");
-    case DlgKnop::Abort: return QStringLiteral("&Afbreken");
-    case DlgKnop::Retry: return QStringLiteral("&Opnieuw");
-    case DlgKnop::Ignore: return QStringLiteral("&Negeren");
-    case DlgKnop::All: return QStringLiteral("&Alle");
-    case DlgKnop::NoToAll: return QStringLiteral("N&ee op alles");
-    case DlgKnop::YesToAll: return QStringLiteral("J&a op alles");
-    case DlgKnop::Help: return QStringLiteral("&Help");
-    case DlgKnop::Close: return QStringLiteral("&Sluiten");
+    case DlgKnop::Yes:
+        return QStringLiteral("&Ja");
+    case DlgKnop::No:
+        return QStringLiteral("&Nee");
+    case DlgKnop::OK:
+        return QStringLiteral("OK");
+    case DlgKnop::Cancel:
+        return QStringLiteral("Annuleren");
+    case DlgKnop::Abort:
+        return QStringLiteral("&Afbreken");
+    case DlgKnop::Retry:
+        return QStringLiteral("&Opnieuw");
+    case DlgKnop::Ignore:
+        return QStringLiteral("&Negeren");
+    case DlgKnop::All:
+        return QStringLiteral("&Alle");
+    case DlgKnop::NoToAll:
+        return QStringLiteral("N&ee op alles");
+    case DlgKnop::YesToAll:
+        return QStringLiteral("J&a op alles");
+    case DlgKnop::Help:
+        return QStringLiteral("&Help");
+    case DlgKnop::Close:
+        return QStringLiteral("&Sluiten");
     }
     return {};
 }
 
 QMessageBox::Icon icoon(DlgType type) {
     switch (type) {
-    case DlgType::Waarschuwing: return QMessageBox::Warning;
-    case DlgType::Fout: return QMessageBox::Critical;
-    case DlgType::Informatie: return QMessageBox::Information;
-    case DlgType::Bevestiging: return QMessageBox::Question;
-    case DlgType::Eigen: return QMessageBox::NoIcon;
+    case DlgType::Waarschuwing:
+        return QMessageBox::Warning;
+    case DlgType::Fout:
+        return QMessageBox::Critical;
+    case DlgType::Informatie:
+        return QMessageBox::Information;
+    case DlgType::Bevestiging:
+        return QMessageBox::Question;
+    case DlgType::Eigen:
+        return QMessageBox::NoIcon;
     }
     return QMessageBox::NoIcon;
 }
@@ -45,10 +62,12 @@ QString beginPad(const QString& map, const QString& naam) {
 
 } // namespace
 
-int QtDialogen::MijnMessageDlg(const QString& Msg, DlgType type, DlgKnoppen DlgButtons, const QStringList& Caption,
-                               const QString& DlgCaption) {
+int QtDialogen::MijnMessageDlg(const QString& Msg, DlgType type, DlgKnoppen DlgButtons,
+                               const QStringList& Caption, const QString& DlgCaption) {
     QMessageBox box(ouder_);
     box.setIcon(icoon(type));
+    // Messages are plain text: a name with "<" in it must not turn into markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(Msg);
     box.setWindowTitle(DlgCaption);
     box.setLayoutDirection(Qt::LeftToRight);
@@ -80,6 +99,7 @@ int QtDialogen::MijnMessageDlg(const QString& Msg, DlgType type, DlgKnoppen DlgB
 void QtDialogen::ShowMessage(const QString& tekst) {
     QMessageBox box(ouder_);
     box.setWindowTitle(QStringLiteral("Tervalindo"));
+    box.setTextFormat(Qt::PlainText);
     box.setText(tekst);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
@@ -98,16 +118,16 @@ bool QtDialogen::InputQuery(const QString& titel, const QString& vraag, QString&
     return ok;
 }
 
-bool QtDialogen::OpenBestand(const QString& titel, const QString& map, const QString& naam, const QString& filter,
-                             QString& gekozen) {
+bool QtDialogen::OpenBestand(const QString& titel, const QString& map, const QString& naam,
+                             const QString& filter, QString& gekozen) {
     const QString pad = QFileDialog::getOpenFileName(ouder_, titel, beginPad(map, naam), filter);
     if (pad.isEmpty()) return false;
     gekozen = pad;
     return true;
 }
 
-bool QtDialogen::OpslaanBestand(const QString& titel, const QString& map, const QString& naam, const QString& filter,
-                                QString& gekozen) {
+bool QtDialogen::OpslaanBestand(const QString& titel, const QString& map, const QString& naam,
+                                const QString& filter, QString& gekozen) {
     // The program asks its own overwrite question.
     const QString pad = QFileDialog::getSaveFileName(ouder_, titel, beginPad(map, naam), filter, nullptr,
                                                      QFileDialog::DontConfirmOverwrite);

@@ -2,6 +2,9 @@
 
 #include "TekstTabel.h"
 
+#include <QBrush>
+#include <QColor>
+
 TabelModel::TabelModel(TekstTabel& tabel, QObject* ouder) : QAbstractTableModel(ouder), tabel_(tabel) {}
 
 void TabelModel::verversen() {
@@ -19,8 +22,13 @@ int TabelModel::columnCount(const QModelIndex& ouder) const {
 }
 
 QVariant TabelModel::data(const QModelIndex& index, int rol) const {
-    if (!index.isValid() || (rol != Qt::DisplayRole && rol != Qt::EditRole)) return {};
-    return tabel_.Cells(index.column(), tabelRij(index.row()));
+    if (!index.isValid()) return {};
+    const int rij = tabelRij(index.row());
+    // Fixed cells look like headings, as in every grid of the program.
+    if (rol == Qt::BackgroundRole && (index.column() < tabel_.FixedCols || rij < tabel_.FixedRows))
+        return QBrush(QColor(0xF0, 0xF0, 0xF0));
+    if (rol != Qt::DisplayRole && rol != Qt::EditRole) return {};
+    return tabel_.Cells(index.column(), rij);
 }
 
 QVariant TabelModel::headerData(int sectie, Qt::Orientation richting, int rol) const {

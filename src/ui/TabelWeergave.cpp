@@ -15,12 +15,11 @@ TabelWeergave::TabelWeergave(TekstTabel& tabel, QWidget* ouder)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& huidig) {
-                if (!huidig.isValid()) return;
-                tabel_.Row = model_->tabelRij(huidig.row());
-                tabel_.Col = huidig.column();
-            });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& huidig) {
+        if (!huidig.isValid()) return;
+        tabel_.Row = model_->tabelRij(huidig.row());
+        tabel_.Col = huidig.column();
+    });
 }
 
 void TabelWeergave::verversen() {
@@ -37,7 +36,33 @@ void TabelWeergave::verversen() {
     }
     const int rij = model_->modelRij(tabel_.Row);
     if (rij >= 0 && rij < model_->rowCount()) {
-        const QModelIndex index = model_->index(rij, std::clamp(tabel_.Col, 0, std::max(0, tabel_.ColCount() - 1)));
-        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        const QModelIndex index =
+            model_->index(rij, std::clamp(tabel_.Col, 0, std::max(0, tabel_.ColCount() - 1)));
+        // Grids that select whole rows show the current row; editable grids only move their cursor.
+        const auto wijze = selectionBehavior() == QAbstractItemView::SelectRows
+                               ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                               : QItemSelectionModel::NoUpdate;
+        selectionModel()->setCurrentIndex(index, wijze);
     }
+}
+
+void TabelWeergave::bewerkingVastleggen() {
+    if (state() != QAbstractItemView::EditingState) return;
+    // The open editor is the one visible child of the viewport.
+    for (QWidget* editor : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (editor->isHidden()) continue;
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+QSize TabelWeergave::passendeGrootte() const {
+    int breedte = 2 * frameWidth();
+    for (int k = 0; k < model_->columnCount(); ++k)
+        if (!isColumnHidden(k)) breedte += columnWidth(k);
+    int hoogte = 2 * frameWidth();
+    if (!horizontalHeader()->isHidden()) hoogte += horizontalHeader()->sizeHint().height();
+    for (int m = 0; m < model_->rowCount(); ++m)
+        if (!isRowHidden(m)) hoogte += rowHeight(m);
+    return {breedte, hoogte};
 }

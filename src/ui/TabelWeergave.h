@@ -15,6 +15,10 @@ public:
     TabelModel* model() const { return model_; }
     // Re-reads everything from the table.
     void verversen();
+    // Writes a cell still being edited into the table, so a command sees what the user typed.
+    void bewerkingVastleggen();
+    // The size that shows every visible row and column without scroll bars.
+    QSize passendeGrootte() const;
 
 private:
     TekstTabel& tabel_;

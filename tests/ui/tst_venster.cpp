@@ -1,29 +1,34 @@
 #include "EventGegevens.h"
+#include "GeenServerVerbinding.h"
 #include "HoofdVenster.h"
 #include "Opstart.h"
-#include "QtDialogen.h"
+#include "ScriptDialogen.h"
 #include "TabelModel.h"
 #include "TabelWeergave.h"
 #include "TestMain.h"
 
 #include <QTest>
 
+// The score table in the main window.
 class TestVenster : public QObject {
     Q_OBJECT
 private slots:
     void toontScoretabel() {
         EventGegevens e;
         EventAanmaken(e);
-        QtDialogen dlg;
-        HoofdVenster venster(e, dlg);
+        ScriptDialogen dlg;
+        GeenServerVerbinding server;
+        HoofdVenster venster(e, dlg, server);
         QCOMPARE(venster.windowTitle(), QString("Tervalindo"));
         TabelWeergave* tabel = venster.sgDatabase();
         QCOMPARE(tabel->model()->columnCount(), 34);
         QCOMPARE(tabel->model()->rowCount(), 1);
-        QCOMPARE(tabel->model()->headerData(12, Qt::Horizontal, Qt::DisplayRole).toString(), QString("SCORE"));
+        QCOMPARE(tabel->model()->headerData(12, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QString("SCORE"));
         QVERIFY(tabel->isColumnHidden(24));
         QVERIFY(!tabel->isColumnHidden(23));
         QCOMPARE(tabel->columnWidth(1), 180);
+        QCOMPARE(tabel->selectionBehavior(), QAbstractItemView::SelectRows);
     }
 
     void verborgenRijen() {
@@ -32,8 +37,9 @@ private slots:
         e.sgDatabase.setRowCount(4);
         e.sgDatabase.setCells(1, 2, "Anna");
         e.sgDatabase.setRowHeight(1, -1);
-        QtDialogen dlg;
-        HoofdVenster venster(e, dlg);
+        ScriptDialogen dlg;
+        GeenServerVerbinding server;
+        HoofdVenster venster(e, dlg, server);
         TabelWeergave* tabel = venster.sgDatabase();
         QVERIFY(tabel->isRowHidden(0));
         QVERIFY(!tabel->isRowHidden(1));

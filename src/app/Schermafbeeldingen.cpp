@@ -1,0 +1,221 @@
+// Renders the main window in several states to PNG files (argument: the output folder), on any Qt
+// platform, offscreen included, so that anyone can look at what the program shows.
+
+#include "Dialogen.h"
+#include "EventBestand.h"
+#include "EventGegevens.h"
+#include "EventInstellingenPaneel.h"
+#include "GeenServerVerbinding.h"
+#include "HoofdVenster.h"
+#include "Kolommen.h"
+#include "Panelen.h"
+#include "Programmaverloop.h"
+#include "Scherm.h"
+#include "StartScherm.h"
+#include "TekstBestand.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+// Answers every question with "Nee", every file choice with one prepared file, and prints notices.
+class VasteAntwoorden : public Dialogen {
+public:
+    QString bestand;
+
+    int MijnMessageDlg(const QString& Msg, DlgType, DlgKnoppen, const QStringList&, const QString&) override {
+        meld(Msg);
+        return mrNo;
+    }
+    void ShowMessage(const QString& tekst) override { meld(tekst); }
+    QString InputBox(const QString&, const QString&, const QString& standaard) override { return standaard; }
+    bool InputQuery(const QString&, const QString&, QString&) override { return false; }
+    bool OpenBestand(const QString&, const QString&, const QString&, const QString&,
+                     QString& gekozen) override {
+        gekozen = bestand;
+        return true;
+    }
+    bool OpslaanBestand(const QString&, const QString&, const QString&, const QString&, QString&) override {
+        return false;
+    }
+    bool KiesMap(const QString&, const QString&, QString&) override { return false; }
+
+private:
+    static void meld(const QString& tekst) {
+        std::fprintf(stderr, "melding: %s\n", qPrintable(QString(tekst).replace(u'\n', u' ')));
+    }
+};
+
+// A small Event of three tournaments after two rounds, as an Event file.
+QStringList VoorbeeldEvent() {
+    QStringList regels = {"Schoolschaakkampioenschap 2025",
+                          "Jaartal:;2025",
+                          "Indelingsprogramma:;SwissMaster",
+                          "Schoolgenoten tegen elkaar:;Nooit",
+                          "Aantal Toernooien:;3",
+                          "Groep 3A;3A;7;Jan Jansen;3A.smw",
+                          "Groep 3B;3B;7;Piet Pieters;3B.smw",
+                          "Groep 4A;4A;7;Kees de Vries;4A.smw",
+                          "Aantal Categorieën:;3",
+                          "G;Groot;20;15",
+                          "M;Middel;14;10",
+                          "K;Klein;9;5",
+                          "Puntentelling:",
+                          "Punten voor winst:;3",
+                          "Punten voor remise:;2",
+                          "Punten voor verlies:;1",
+                          "Punten voor afwezig:;0"};
+    const int N = 7;
+    QStringList kop = {"ID", "DEELNEMER", "M/V", "TRN", "LOT"};
+    for (int k = 1; k <= N; ++k)
+        kop << "R" + QString::number(k);
+    kop << "SCORE"
+        << "SCHOOLNAAM"
+        << "S-NR"
+        << "CAT";
+    for (int k = 1; k <= N; ++k)
+        kop << "R" + QString::number(k);
+    kop << "PUNTEN";
+    for (int k = 1; k <= N; ++k)
+        kop << "T" + QString::number(k);
+    kop << "WP"
+        << "SB"
+        << "PS";
+    regels << kop.join(u';') + u';';
+
+    struct Speler {
+        const char *naam, *mv, *r1, *r2, *school, *snr, *cat;
+    };
+    const QList<QPair<QString, QList<Speler>>> toernooien = {
+        {"3A",
+         {{"Anna de Boer", "V", "1", "½", "De Regenboog", "2026", "G"},
+          {"Bram Visser", "M", "0", "1", "Het Kompas", "2027", "M"},
+          {"Chris Smit", "M", "1", "0", "De Regenboog", "2026", "G"},
+          {"Daan Bakker", "M", "0", "½", "De Wilgen", "2028", "K"}}},
+        {"3B",
+         {{"Eva Mulder", "V", "1", "1", "Het Kompas", "2027", "M"},
+          {"Fleur de Groot", "V", "½", "0", "De Wilgen", "2028", "K"},
+          {"Gijs Bos", "M", "½", "1", "De Regenboog", "2026", "G"},
+          {"Hanna Vos", "V", "0", "0", "Het Kompas", "2027", "M"}}},
+        {"4A",
+         {{"Isa Peters", "V", "1", "1", "De Wilgen", "2028", "K"},
+          {"Jesse Hendriks", "M", "0", "-", "De Regenboog", "2026", "G"},
+          {"Lotte van Dijk", "V", "1", "0", "Het Kompas", "2027", "M"},
+          {"Milan Dekker", "M", "0", "1", "De Wilgen", "2028", "K"}}},
+    };
+    const auto punten = [](const QString& r) {
+        return r == "1" ? QString("3") : r == "½" ? QString("2") : r == "0" ? QString("1") : QString("0");
+    };
+    int id = 1;
+    for (const auto& [afk, spelers] : toernooien) {
+        int lot = 1;
+        for (const Speler& s : spelers) {
+            QStringList rij(Kol::Aantal(N));
+            rij[Kol::ID] = QString::number(id++);
+            rij[Kol::Deelnemer] = QString::fromUtf8(s.naam);
+            rij[Kol::MV] = s.mv;
+            rij[Kol::TRN] = afk;
+            rij[Kol::LOT] = QString::number(lot++);
+            rij[Kol::Resultaat(1)] = QString::fromUtf8(s.r1);
+            rij[Kol::Resultaat(2)] = QString::fromUtf8(s.r2);
+            rij[Kol::Schoolnaam(N)] = s.school;
+            rij[Kol::Snr(N)] = s.snr;
+            rij[Kol::Cat(N)] = s.cat;
+            rij[Kol::Punten(N, 1)] = punten(rij[Kol::Resultaat(1)]);
+            rij[Kol::Punten(N, 2)] = punten(rij[Kol::Resultaat(2)]);
+            rij[Kol::PuntenTotaal(N)] =
+                QString::number(rij[Kol::Punten(N, 1)].toInt() + rij[Kol::Punten(N, 2)].toInt());
+            regels << rij.join(u';') + u';';
+        }
+        regels << QString(Kol::Aantal(N), u';');
+    }
+    return regels;
+}
+
+SchermFeiten FullHD() {
+    SchermFeiten scherm;
+    scherm.breedte = 1920;
+    scherm.hoogte = 1080;
+    scherm.monitoren = {{true, 96}};
+    return scherm;
+}
+
+bool Bewaar(QWidget& w, const QDir& map, const QString& naam) {
+    w.show();
+    QApplication::processEvents();
+    const QString pad = map.filePath(naam);
+    if (!w.grab().save(pad)) {
+        std::fprintf(stderr, "kan %s niet schrijven\n", qPrintable(pad));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(pad));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    if (argc < 2) {
+        std::fprintf(stderr, "gebruik: %s <uitvoermap>\n", argv[0]);
+        return 2;
+    }
+    // Absolute, because each window below starts in a working folder of its own.
+    QDir uit(QDir(QString::fromLocal8Bit(argv[1])).absolutePath());
+    if (!uit.mkpath(QStringLiteral("."))) return 1;
+    QTemporaryDir werkmap;
+    if (!werkmap.isValid()) return 1;
+
+    bool goed = true;
+    {
+        StartScherm start;
+        goed &= Bewaar(start, uit, QStringLiteral("startscherm.png"));
+    }
+
+    const auto venster = [&](TGebruiksmodus modus, auto&& daarna, const QString& naam) {
+        EventGegevens e;
+        VasteAntwoorden dlg;
+        GeenServerVerbinding server;
+        FormCreate(e, dlg, FullHD());
+        HoofdVenster hoofd(e, dlg, server);
+        hoofd.setStartscherm([modus] { return std::optional<TGebruiksmodus>(modus); });
+        hoofd.FormActivate(werkmap.path());
+        daarna(e, dlg);
+        hoofd.verversen();
+        goed &= Bewaar(hoofd, uit, naam);
+    };
+
+    const QString voorbeeld = QDir(werkmap.path()).filePath(QStringLiteral("Voorbeeld.csv"));
+    if (!SchrijfTekstbestand(voorbeeld, VoorbeeldEvent())) return 1;
+    const auto inlezen = [&](EventGegevens& e, VasteAntwoorden& dlg) {
+        dlg.bestand = voorbeeld;
+        MenuBestandInlezenClick(e, dlg);
+    };
+
+    venster(
+        TGebruiksmodus::FULL, [](EventGegevens&, VasteAntwoorden&) {},
+        QStringLiteral("full_handleiding.png"));
+    venster(
+        TGebruiksmodus::FULL,
+        [&](EventGegevens& e, VasteAntwoorden& dlg) {
+            inlezen(e, dlg);
+            bHelpOKClick(e);
+        },
+        QStringLiteral("full_scoretabel.png"));
+    venster(
+        TGebruiksmodus::FULL,
+        [&](EventGegevens& e, VasteAntwoorden& dlg) {
+            inlezen(e, dlg);
+            MenuEventClick(e, dlg);
+        },
+        QStringLiteral("full_instellingen.png"));
+    venster(
+        TGebruiksmodus::LITE, [](EventGegevens&, VasteAntwoorden&) {}, QStringLiteral("lite.png"));
+    return goed ? 0 : 1;
+}

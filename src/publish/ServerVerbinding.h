@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The program's one connection to the web server: opened at start-up, closed when the main window
+// closes. Uploads and the file list go through the open connection; downloads fetch the published
+// copy and work without it. Every operation reports failure by its result, never by a message.
+class ServerVerbinding {
+public:
+    virtual ~ServerVerbinding() = default;
+
+    // The web host; the published folder is reached under it.
+    virtual QString Webhost() const = 0;
+
+    virtual bool ConnectToServer() = 0;
+    // Errors while closing are of no interest to anyone.
+    virtual void DisconnectFromServer() = 0;
+
+    // Stores a local file in the server folder under the given name, replacing a file of that name.
+    virtual bool Opslaan(const QString& lokaalPad, const QString& naamOpServer) = 0;
+    // The names of the files in the server folder.
+    virtual bool Lijst(QStringList& namen) = 0;
+    // Fetches the published file of that name into the local path, replacing an existing file.
+    virtual bool Downloaden(const QString& naamOpServer, const QString& lokaalPad) = 0;
+};

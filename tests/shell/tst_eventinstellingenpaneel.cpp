@@ -1,0 +1,132 @@
+#include "EventGegevens.h"
+#include "EventInstellingenPaneel.h"
+#include "Opstart.h"
+#include "ScriptDialogen.h"
+#include "TestMain.h"
+
+#include <QTest>
+
+namespace {
+
+void OpenPaneel(EventGegevens& e) {
+    EventAanmaken(e);
+    e.weergave.panelen.pEventInstellingen = true;
+}
+
+} // namespace
+
+class TestEventInstellingenPaneel : public QObject {
+    Q_OBJECT
+private slots:
+    // Accepted settings lay the window out again (rounds, tournaments, lists) and close the panel.
+    void accepteren() {
+        EventGegevens e;
+        OpenPaneel(e);
+        TekstTabel& sgT = e.sgInstellingenToernooien;
+        sgT.setCells(3, 1, "5");
+        sgT.setCells(1, 4, "Toernooi 4");
+        sgT.setCells(2, 4, "T4");
+        e.weergave.eInstellingenEvent = "Kampioenschap 2025";
+        ScriptDialogen dlg;
+        bInstellingenOKClick(e, dlg);
+        QVERIFY(dlg.getoond.isEmpty());
+        QVERIFY(!e.weergave.panelen.pEventInstellingen);
+        QCOMPARE(e.Nronden, 5);
+        QCOMPARE(e.Ntoernooien, 4);
+        QCOMPARE(e.Event.Naam, QString("Kampioenschap 2025"));
+        QCOMPARE(e.sgDatabase.ColCount(), 28);
+        QCOMPARE(e.sgDatabase.Cells(10, 0), QString("SCORE"));
+        QCOMPARE(e.weergave.cbKiesToernooi.Items,
+                 (QStringList{"Alle toernooien", "Toernooi 1", "Toernooi 2", "Toernooi 3", "Toernooi 4"}));
+        QCOMPARE(e.weergave.cbInstellingenSchoolgenoten.Items,
+                 (QStringList{"Nooit", "Vanaf ronde 5", "Vanaf ronde 4", "Vanaf ronde 3", "Vanaf ronde 2",
+                              "Vanaf ronde 1"}));
+        QCOMPARE(sgT.Cells(3, 4), QString("5"));
+        QCOMPARE(sgT.Cells(5, 4), QString("Toernooi 4.smw"));
+    }
+
+    // A rejection shows its one message and leaves the panel open and the layout as it was.
+    void afwijzen() {
+        EventGegevens e;
+        OpenPaneel(e);
+        e.sgInstellingenToernooien.setCells(3, 1, "10");
+        ScriptDialogen dlg;
+        bInstellingenOKClick(e, dlg);
+        QCOMPARE(dlg.meldingen, QStringList{"Ongeldig aantal ronden"});
+        QVERIFY(e.weergave.panelen.pEventInstellingen);
+        QCOMPARE(e.Nronden, 7);
+        QCOMPARE(e.sgDatabase.ColCount(), 34);
+        QCOMPARE(e.sgInstellingenToernooien.Cells(3, 1), QString("10"));
+    }
+
+    // "Nee" to the limited-support question keeps the panel open without a further message.
+    void sevillaNietBevestigd() {
+        EventGegevens e;
+        OpenPaneel(e);
+        e.weergave.cbInstellingenProgramma.ItemIndex = 1;
+        ScriptDialogen dlg;
+        dlg.knoppen.enqueue(mrNo);
+        bInstellingenOKClick(e, dlg);
+        QCOMPARE(dlg.getoond,
+                 QStringList{"Er is gekozen voor Sevilla als indelingsprogramma,\nTervalindo biedt "
+                             "hiervoor slechts beperkte ondersteuning.\nDesondanks hiervoor kiezen?"});
+        QVERIFY(e.weergave.panelen.pEventInstellingen);
+        QCOMPARE(e.Event.Indelingsprogramma, QString("SwissMaster"));
+    }
+
+    void menuEventOpent() {
+        EventGegevens e;
+        EventAanmaken(e);
+        Weergave::Panelen& p = e.weergave.panelen;
+        p.sbHelp = p.pWebsite = p.pIndividueel = true;
+        e.sgInstellingenToernooien.setCells(3, 1, "x"); // opening must not validate
+        ScriptDialogen dlg;
+        MenuEventClick(e, dlg);
+        QVERIFY(p.pEventInstellingen);
+        QVERIFY(!p.sbHelp && !p.pWebsite && !p.pIndividueel);
+        QVERIFY(dlg.getoond.isEmpty());
+    }
+
+    // With the settings open, "Event" accepts them like "X": closed when valid, open with the message
+    // when not.
+    void menuEventAccepteert_data() {
+        QTest::addColumn<QString>("ronden");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QStringList>("meldingen");
+        QTest::newRow("geldig") << "6" << false << QStringList{};
+        QTest::newRow("ongeldig") << "0" << true << QStringList{"Ongeldig aantal ronden"};
+    }
+    void menuEventAccepteert() {
+        QFETCH(QString, ronden);
+        QFETCH(bool, open);
+        QFETCH(QStringList, meldingen);
+        EventGegevens e;
+        OpenPaneel(e);
+        e.weergave.panelen.sbHelp = true;
+        e.sgInstellingenToernooien.setCells(3, 1, ronden);
+        ScriptDialogen dlg;
+        MenuEventClick(e, dlg);
+        QCOMPARE(e.weergave.panelen.pEventInstellingen, open);
+        QVERIFY(!e.weergave.panelen.sbHelp);
+        QCOMPARE(dlg.meldingen, meldingen);
+        QCOMPARE(e.Nronden, open ? 7 : 6);
+    }
+
+    // The schools panel gives way to the settings panel without an acceptance.
+    void menuEventVanuitScholen() {
+        EventGegevens e;
+        EventAanmaken(e);
+        Weergave::Panelen& p = e.weergave.panelen;
+        p.pScholen = true;
+        p.pEventInstellingen = true;
+        e.sgInstellingenToernooien.setCells(3, 1, "0");
+        ScriptDialogen dlg;
+        MenuEventClick(e, dlg);
+        QVERIFY(!p.pScholen);
+        QVERIFY(p.pEventInstellingen);
+        QVERIFY(dlg.getoond.isEmpty());
+    }
+};
+
+TERVALINDO_TEST(TestEventInstellingenPaneel)
+#include "tst_eventinstellingenpaneel.moc"

@@ -1,0 +1,25 @@
+#include "VensterOpzet.h"
+
+#include "Programmaverloop.h"
+#include "Scherm.h"
+
+#include <QAction>
+#include <QTest>
+
+VensterOpzet::VensterOpzet(TGebruiksmodus modus, int ppi) {
+    SchermFeiten scherm;
+    scherm.breedte = 1920;
+    scherm.hoogte = 1080;
+    scherm.monitoren = {{true, ppi}};
+    if (!FormCreate(e, dlg, scherm)) qFatal("scherm afgewezen");
+    venster = std::make_unique<HoofdVenster>(e, dlg, server);
+    venster->setStartscherm([modus] { return std::optional(modus); });
+    venster->show();
+    if (!venster->FormActivate(werk.path())) qFatal("start afgebroken");
+}
+
+QAction* VensterOpzet::actie(const QString& naam) const {
+    auto* a = venster->findChild<QAction*>(naam);
+    if (!a) qFatal("geen menu-opdracht %s", qPrintable(naam));
+    return a;
+}

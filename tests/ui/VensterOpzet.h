@@ -1,0 +1,35 @@
+#pragma once
+
+#include "EventGegevens.h"
+#include "GeenServerVerbinding.h"
+#include "HoofdVenster.h"
+#include "ScriptDialogen.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+class QAction;
+
+// A server whose closing is counted.
+class ProefServer : public GeenServerVerbinding {
+public:
+    int verbroken = 0;
+    void DisconnectFromServer() override { ++verbroken; }
+};
+
+// The main window as the program starts it: created on a 1920 x 1080 screen with the given pixels
+// per inch, shown, and activated in the chosen mode with a working folder of its own.
+struct VensterOpzet {
+    explicit VensterOpzet(TGebruiksmodus modus, int ppi = 96);
+
+    QAction* actie(const QString& naam) const;
+
+    QTemporaryDir werk;
+    EventGegevens e;
+    ScriptDialogen dlg;
+    ProefServer server;
+    std::unique_ptr<HoofdVenster> venster;
+};
+
+inline const QString GeenVerbinding =
+    QStringLiteral("Tervalindo kan niet verbinden met de server,\nlokale bestanden zijn wel toegankelijk");
