@@ -7,9 +7,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 
 namespace {
 
@@ -33,6 +35,11 @@ SchermFeiten SchermFeitenVanPlatform() {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale::system());
+    // Qt's own dialogs (file choosers, standard buttons) speak the user's language too.
+    QTranslator qtVertaling;
+    if (qtVertaling.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtVertaling);
 
     EventGegevens e;
     QtDialogen dialogen;

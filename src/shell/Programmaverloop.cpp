@@ -28,10 +28,11 @@ bool FormCreate(EventGegevens& e, Dialogen& dlg, const SchermFeiten& scherm) {
 }
 
 bool FormActivate(EventGegevens& e, Dialogen& dlg, ServerVerbinding& server, const QString& werkmap,
-                  const Startscherm& kiesGebruiksmodus) {
+                  const Startscherm& kiesGebruiksmodus, const std::function<void()>& tonen) {
     Weergave& w = e.weergave;
     w.mHelp = false;
     w.Hoofdmenu = false;
+    if (tonen) tonen();
 
     e.ToernooienDir = QDir(werkmap).filePath(QStringLiteral("TOERNOOIEN"));
     e.BestandsDir = e.ToernooienDir;

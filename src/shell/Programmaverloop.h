@@ -22,9 +22,10 @@ bool FormCreate(EventGegevens& e, Dialogen& dlg, const SchermFeiten& scherm);
 using Startscherm = std::function<std::optional<TGebruiksmodus>()>;
 
 // The main window is first shown: working folders under werkmap, the server connection, the mode
-// chosen on the start screen and the window set up for it. False when the program must end.
+// chosen on the start screen and the window set up for it. tonen lets the window show that its menu
+// and help text are gone before the first notice. False when the program must end.
 bool FormActivate(EventGegevens& e, Dialogen& dlg, ServerVerbinding& server, const QString& werkmap,
-                  const Startscherm& kiesGebruiksmodus);
+                  const Startscherm& kiesGebruiksmodus, const std::function<void()>& tonen = {});
 
 // The main window is about to close: the save question, then the server connection is closed.
 // False keeps the program open.

@@ -173,7 +173,8 @@ void HoofdVenster::verversen() {
 
 bool HoofdVenster::FormActivate(const QString& werkmap) {
     bool verder = false;
-    uitvoeren([&] { verder = ::FormActivate(e_, dlg_, server_, werkmap, startscherm_); });
+    uitvoeren(
+        [&] { verder = ::FormActivate(e_, dlg_, server_, werkmap, startscherm_, [this] { verversen(); }); });
     if (verder) {
         // Bring the window to the front, ready for the first click.
         activateWindow();

@@ -2,6 +2,7 @@
 #include "HelpPaneel.h"
 #include "HelpTeksten.h"
 #include "InstellingenPaneel.h"
+#include "Scherm.h"
 #include "TabelModel.h"
 #include "TabelWeergave.h"
 #include "TestHulp.h"
@@ -61,6 +62,34 @@ private slots:
         QCOMPARE(v.centralWidget()->size(), QSize(1514, 771));
         QCOMPARE(v.size(), QSize(1514, 771 + v.menuBar()->height()));
         QCOMPARE(v.minimumSize(), v.maximumSize());
+    }
+
+    // While the server notice and the start screen are up, the window has no menu and no help text.
+    void startschermZonderMenu() {
+        EventGegevens e;
+        ScriptDialogen dlg;
+        ProefServer server;
+        SchermFeiten scherm;
+        scherm.breedte = 1600;
+        scherm.hoogte = 900;
+        scherm.monitoren = {{true, 96}};
+        QVERIFY(FormCreate(e, dlg, scherm));
+        HoofdVenster v(e, dlg, server);
+        v.show();
+        QVERIFY(v.menuBar()->isVisible());
+        bool menu = true;
+        bool helptekst = true;
+        v.setStartscherm([&] {
+            menu = v.menuBar()->isVisible();
+            helptekst = v.sbHelp()->mHelp()->isVisible();
+            return std::optional(TGebruiksmodus::FULL);
+        });
+        QTemporaryDir werk;
+        QVERIFY(v.FormActivate(werk.path()));
+        QVERIFY(!menu);
+        QVERIFY(!helptekst);
+        QVERIFY(v.menuBar()->isVisible());
+        QVERIFY(v.sbHelp()->mHelp()->isVisible());
     }
 
     // LITE at 150 %: 1140 x 1140, no menu (nor its shortcuts), only the transfer panel.
