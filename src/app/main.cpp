@@ -44,7 +44,6 @@ int main(int argc, char* argv[]) {
     EventGegevens e;
     QtDialogen dialogen;
     if (!FormCreate(e, dialogen, SchermFeitenVanPlatform())) return 1;
-    dialogen.setSchaalX4(e.SchermschaalX4);
 
     GeenServerVerbinding server;
     HoofdVenster venster(e, dialogen, server);

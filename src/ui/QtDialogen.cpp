@@ -71,11 +71,6 @@ int QtDialogen::MijnMessageDlg(const QString& Msg, DlgType type, DlgKnoppen DlgB
     box.setText(Msg);
     box.setWindowTitle(DlgCaption);
     box.setLayoutDirection(Qt::LeftToRight);
-    if (schaalX4_ != 4) {
-        QFont f = box.font();
-        f.setPointSizeF(f.pointSizeF() * schaalX4_ / 4.0);
-        box.setFont(f);
-    }
 
     QList<QPair<QAbstractButton*, int>> knoppen;
     const QList<DlgKnop> volgorde = KnoppenOpVolgorde(DlgButtons);

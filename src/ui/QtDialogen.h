@@ -8,9 +8,9 @@ class QWidget;
 class QtDialogen : public Dialogen {
 public:
     explicit QtDialogen(QWidget* ouder = nullptr) : ouder_(ouder) {}
+    // The dialogs need no scaling of their own: their fonts are in points, so they grow with the
+    // screen's pixels per inch, and their layout follows the fonts.
     void setOuder(QWidget* ouder) { ouder_ = ouder; }
-    // The dialog is scaled like the main window; the mutation dialog's copy stays unscaled.
-    void setSchaalX4(int schaalX4) { schaalX4_ = schaalX4; }
 
     int MijnMessageDlg(const QString& Msg, DlgType type, DlgKnoppen DlgButtons, const QStringList& Caption,
                        const QString& DlgCaption) override;
@@ -25,5 +25,4 @@ public:
 
 private:
     QWidget* ouder_ = nullptr;
-    int schaalX4_ = 4;
 };

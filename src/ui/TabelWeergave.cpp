@@ -4,12 +4,14 @@
 #include "TekstTabel.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 TabelWeergave::TabelWeergave(TekstTabel& tabel, QWidget* ouder)
     : QTableView(ouder), tabel_(tabel), model_(new TabelModel(tabel, this)) {
     setModel(model_);
     verticalHeader()->hide();
-    verticalHeader()->setDefaultSectionSize(tabel.DefaultRowHeight());
+    // Never lower than the text: fonts grow with the screen's pixels per inch.
+    verticalHeader()->setDefaultSectionSize(std::max(tabel.DefaultRowHeight(), fontMetrics().height() + 6));
     verticalHeader()->setMinimumSectionSize(1);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
