@@ -30,9 +30,10 @@ struct Weergave {
     Keuzelijst cbKiesCategorie;
     Keuzelijst cbKiesSchool;
 
-    // Sort lists of the participants and schools panels
-    Keuzelijst cbDeelnemersSorteren;
-    Keuzelijst cbScholenSorteren;
+    // Sort lists of the participants and schools panels; without a choice they show "Kies sortering"
+    Keuzelijst cbDeelnemersSorteren{
+        {"Volgnr (ID)", "Deelnemer", "Toernooi (TRN)", "Schoolnaam", "Schoolnr (S-NR)", "Categorie"}, -1};
+    Keuzelijst cbScholenSorteren{{"Schoolnaam", "Schoolnr", "#Spelers"}, -1};
 
     // Schools panel edit mode
     QString bScholenWijzigen = QStringLiteral("Wijzigen");
