@@ -1,14 +1,14 @@
 #include "EventInstellingenPaneel.h"
 
 #include "EventGegevens.h"
+#include "EventUitDeelnemerslijst.h"
 #include "Instellingen.h"
 #include "Layout.h"
 
 void bInstellingenOKClick(EventGegevens& e, Dialogen& dlg) {
     if (!AccepteerInstellingen(e, dlg)) return;
     VerwerkInstellingenInLayout(e);
-    // When e.CategorieGewijzigd, CategoriewijzigingDoorvoeren (participants) is called here: it
-    // rebuilds the schools and the score table from the participant list for the new categories.
+    if (e.CategorieGewijzigd) CategoriewijzigingDoorvoeren(e);
     e.weergave.panelen.pEventInstellingen = false;
 }
 

@@ -1,5 +1,6 @@
 #include "Programmaverloop.h"
 
+#include "DeelnemerslijstExport.h"
 #include "Dialogen.h"
 #include "EventBestand.h"
 #include "EventGegevens.h"
@@ -69,7 +70,7 @@ bool FormActivate(EventGegevens& e, Dialogen& dlg, ServerVerbinding& server, con
 
     w.mHelp = true;
     w.Hoofdmenu = true;
-    // The participant-list template question is asked here once the participant list can write it.
+    SjabloonAanbiedenBijStart(e, dlg);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "EventGegevens.h"
 #include "EventInstellingenPaneel.h"
+#include "Kolommen.h"
 #include "Opstart.h"
 #include "ScriptDialogen.h"
 #include "TestMain.h"
@@ -43,6 +44,47 @@ private slots:
                               "Vanaf ronde 1"}));
         QCOMPARE(sgT.Cells(3, 4), QString("5"));
         QCOMPARE(sgT.Cells(5, 4), QString("Toernooi 4.smw"));
+    }
+
+    // A number of categories that differs from the Event's (chosen without its preset, as after
+    // loading a file) rebuilds the schools and the score table from the participant list.
+    void categoriewijziging_data() {
+        QTest::addColumn<int>("keuze");
+        QTest::addColumn<QString>("spelerInTabel");
+        QTest::newRow("1 categorie") << 0 << "Anna de Boer";
+        QTest::newRow("ongewijzigd") << 2 << "";
+    }
+    void categoriewijziging() {
+        QFETCH(int, keuze);
+        QFETCH(QString, spelerInTabel);
+        EventGegevens e;
+        OpenPaneel(e);
+        TekstTabel& dl = e.sgDeelnemers;
+        const QStringList anna = {"1", "Anna de Boer", "V", "", "T1", "1", "De Regenboog", "", ""};
+        const QStringList bram = {"2", "Bram Visser", "M", "", "T1", "2", "De Regenboog", "", ""};
+        for (int k = 0; k < DlKol::Aantal; ++k) {
+            dl.setCells(k, 1, anna[k]);
+            dl.setCells(k, 2, bram[k]);
+        }
+        e.Ndeelnemers = 2;
+        e.weergave.cbInstellingenCategorie.ItemIndex = keuze;
+        TekstTabel& sgC = e.sgInstellingenCategorieen;
+        if (keuze == 0) {
+            for (int k = 0; k < 4; ++k)
+                sgC.setCells(k, 1, QStringList{"X", "Scholen", "20", "15"}[k]);
+            for (int c = 2; c <= 5; ++c)
+                sgC.wisRij(c);
+        }
+        ScriptDialogen dlg;
+        bInstellingenOKClick(e, dlg);
+        QVERIFY(dlg.getoond.isEmpty());
+        QCOMPARE(e.CategorieGewijzigd, keuze == 0);
+        QVERIFY(!e.weergave.panelen.pEventInstellingen);
+        QCOMPARE(e.sgDatabase.Cells(Kol::Deelnemer, 1), spelerInTabel);
+        if (keuze == 0) {
+            QCOMPARE(e.Ncategorieen, 1);
+            QCOMPARE(e.sgDatabase.Cells(Kol::Cat(e.Nronden), 2), QString("X"));
+        }
     }
 
     // A rejection shows its one message and leaves the panel open and the layout as it was.

@@ -39,6 +39,14 @@ Startscherm Kies(std::optional<TGebruiksmodus> modus, int* gevraagd = nullptr) {
     };
 }
 
+// A working folder from an earlier start: TOERNOOIEN holds the participant-list template, so
+// start-up asks nothing beyond the server notice.
+void EerderGestart(const QTemporaryDir& werk) {
+    const QString map = QDir(werk.path()).filePath("TOERNOOIEN");
+    QDir().mkpath(map);
+    SchrijfTekstbestand(QDir(map).filePath("DeelnemerslijstSjabloon.csv"), {"ID;DEELNEMER"});
+}
+
 const QString GeenVerbinding =
     QStringLiteral("Tervalindo kan niet verbinden met de server,\nlokale bestanden zijn wel toegankelijk");
 
@@ -104,6 +112,7 @@ private slots:
 
     void fullMode() {
         QTemporaryDir werk;
+        EerderGestart(werk);
         EventGegevens e;
         ScriptDialogen dlg;
         GeenServerVerbinding server;
@@ -126,7 +135,6 @@ private slots:
         QCOMPARE(e.BestandsDir, toernooien);
         QCOMPARE(e.WebsitemapLokaal, QDir(toernooien).filePath("WEBSITE"));
         QCOMPARE(e.weergave.eWebsiteLokaal, e.WebsitemapLokaal);
-        QVERIFY(QFileInfo(toernooien).isDir());
 
         const Weergave& w = e.weergave;
         QVERIFY(w.Hoofdmenu);
@@ -156,6 +164,32 @@ private slots:
         QVERIFY(!w.panelen.sbHelp);
         QVERIFY(w.panelen.pUpload);
         QCOMPARE(dlg.meldingen, QStringList{GeenVerbinding});
+        QVERIFY(QFileInfo(QDir(werk.path()).filePath("TOERNOOIEN")).isDir());
+    }
+
+    // A first FULL start offers the participant-list template in the working folder.
+    void sjabloonBijEersteStart_data() {
+        QTest::addColumn<int>("antwoord");
+        QTest::newRow("Ja") << mrYes;
+        QTest::newRow("Nee") << mrNo;
+    }
+    void sjabloonBijEersteStart() {
+        QFETCH(int, antwoord);
+        QTemporaryDir werk;
+        EventGegevens e;
+        ScriptDialogen dlg;
+        GeenServerVerbinding server;
+        QVERIFY(FormCreate(e, dlg, Scherm(1920, 1080, 96)));
+        dlg.knoppen.enqueue(antwoord);
+        QVERIFY(FormActivate(e, dlg, server, werk.path(), Kies(TGebruiksmodus::FULL)));
+        QCOMPARE(dlg.vragen.size(), 1);
+        QCOMPARE(dlg.vragen[0].tekst, QString("Sjabloon voor deelnemerslijst aanmaken?"));
+        QCOMPARE(dlg.vragen[0].captions, (QStringList{"Ja", "Nee"}));
+        const QString sjabloon = QDir(werk.path()).filePath("TOERNOOIEN/DeelnemerslijstSjabloon.csv");
+        QCOMPARE(QFile::exists(sjabloon), antwoord == mrYes);
+        QStringList meldingen{GeenVerbinding};
+        if (antwoord == mrYes) meldingen << "Deelnemerslijst-sjabloon aangemaakt";
+        QCOMPARE(dlg.meldingen, meldingen);
     }
 
     void exitOpStartscherm() {
@@ -170,6 +204,7 @@ private slots:
 
     void verbondenMetServer() {
         QTemporaryDir werk;
+        EerderGestart(werk);
         EventGegevens e;
         ScriptDialogen dlg;
         ProefServer server;
@@ -184,8 +219,8 @@ private slots:
     // The working folder follows the current folder and an existing one is kept as it is.
     void bestaandeWerkmapBlijft() {
         QTemporaryDir werk;
+        EerderGestart(werk);
         const QString toernooien = QDir(werk.path()).filePath("TOERNOOIEN");
-        QVERIFY(QDir().mkpath(toernooien));
         QVERIFY(SchrijfTekstbestand(QDir(toernooien).filePath("Event.csv"), {"oud"}));
         EventGegevens e;
         ScriptDialogen dlg;
@@ -215,6 +250,7 @@ private slots:
         QFETCH(bool, sluit);
         QFETCH(bool, opgeslagen);
         QTemporaryDir werk;
+        EerderGestart(werk);
         EventGegevens e;
         ScriptDialogen dlg;
         ProefServer server;

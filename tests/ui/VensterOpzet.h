@@ -17,6 +17,10 @@ public:
     void DisconnectFromServer() override { ++verbroken; }
 };
 
+// A working folder from an earlier start: TOERNOOIEN holds the participant-list template, so
+// start-up asks nothing beyond the server notice.
+void EerderGestart(const QString& werkmap);
+
 // The main window as the program starts it: created on a 1920 x 1080 screen with the given pixels
 // per inch, shown, and activated in the chosen mode with a working folder of its own.
 struct VensterOpzet {

@@ -85,6 +85,7 @@ private slots:
             return std::optional(TGebruiksmodus::FULL);
         });
         QTemporaryDir werk;
+        EerderGestart(werk.path());
         QVERIFY(v.FormActivate(werk.path()));
         QVERIFY(!menu);
         QVERIFY(!helptekst);
