@@ -1,5 +1,9 @@
 #include "HoofdVenster.h"
 
+#include "DeelnemersPaneel.h"
+#include "DeelnemersPaneelOpdrachten.h"
+#include "DeelnemerslijstExport.h"
+#include "DeelnemerslijstImport.h"
 #include "Dialogen.h"
 #include "EventBestand.h"
 #include "EventGegevens.h"
@@ -8,6 +12,8 @@
 #include "Instellingen.h"
 #include "InstellingenPaneel.h"
 #include "Panelen.h"
+#include "ScholenPaneel.h"
+#include "ScholenPaneelOpdrachten.h"
 #include "StartScherm.h"
 #include "TabelWeergave.h"
 #include "UploadPaneel.h"
@@ -39,9 +45,12 @@ HoofdVenster::HoofdVenster(EventGegevens& e, Dialogen& dlg, ServerVerbinding& se
     sgDatabase_->setObjectName(QStringLiteral("sgDatabase"));
 
     pEventInstellingen_ = new InstellingenPaneel(e, midden);
+    pScholen_ = new ScholenPaneel(e, midden);
+    pDeelnemers_ = new DeelnemersPaneel(e, midden);
     sbHelp_ = new HelpPaneel(e, midden);
     pUpload_ = new UploadPaneel(e, midden);
-    for (QWidget* paneel : {static_cast<QWidget*>(pEventInstellingen_), static_cast<QWidget*>(sbHelp_),
+    for (QWidget* paneel : {static_cast<QWidget*>(pEventInstellingen_), static_cast<QWidget*>(pScholen_),
+                            static_cast<QWidget*>(pDeelnemers_), static_cast<QWidget*>(sbHelp_),
                             static_cast<QWidget*>(pUpload_)})
         paneel->hide();
 
@@ -50,6 +59,19 @@ HoofdVenster::HoofdVenster(EventGegevens& e, Dialogen& dlg, ServerVerbinding& se
     connect(pEventInstellingen_, &InstellingenPaneel::bInstellingenDefaultClick, this,
             [this] { uitvoeren([this] { DefaultInstellingen(e_); }); });
     connect(sbHelp_, &HelpPaneel::bHelpOKClick, this, [this] { uitvoeren([this] { ::bHelpOKClick(e_); }); });
+    connect(pDeelnemers_, &DeelnemersPaneel::bDeelnemersOKClick, this,
+            [this] { uitvoeren([this] { ::bDeelnemersOKClick(e_); }); });
+    connect(pDeelnemers_, &DeelnemersPaneel::cbDeelnemersSorterenChange, this,
+            [this] { uitvoeren([this] { ::cbDeelnemersSorterenChange(e_); }); });
+    connect(pDeelnemers_, &DeelnemersPaneel::eDeelnemersZoekenEnter, this, [this](const QString& tekst) {
+        uitvoeren([this, tekst] { eDeelnemersZoekenKeyPress(e_, dlg_, tekst); });
+    });
+    connect(pScholen_, &ScholenPaneel::bScholenOKClick, this,
+            [this] { uitvoeren([this] { ::bScholenOKClick(e_, dlg_); }); });
+    connect(pScholen_, &ScholenPaneel::bScholenWijzigenClick, this,
+            [this] { uitvoeren([this] { ::bScholenWijzigenClick(e_, dlg_); }); });
+    connect(pScholen_, &ScholenPaneel::cbScholenSorterenChange, this,
+            [this] { uitvoeren([this] { ::cbScholenSorterenChange(e_); }); });
 
     startscherm_ = [this]() -> std::optional<TGebruiksmodus> {
         StartScherm scherm(this);
@@ -73,11 +95,25 @@ void HoofdVenster::menusMaken() {
              [this] { MenuBestandNieuwClick(e_); });
     opdracht(bestand, QStringLiteral("MenuBestandInlezen"), QStringLiteral("Inlezen"), QKeySequence::Open,
              [this] { MenuBestandInlezenClick(e_, dlg_); });
+    QMenu* importeren = bestand->addMenu(QStringLiteral("Import"));
+    importeren->setObjectName(QStringLiteral("MenuImport"));
+    opdracht(importeren, QStringLiteral("MenuImportDeelnemerslijst"), QStringLiteral("Deelnemerslijst"), {},
+             [this] { MenuImportDeelnemerslijstClick(e_, dlg_); });
+    QMenu* exporteren = bestand->addMenu(QStringLiteral("Export"));
+    exporteren->setObjectName(QStringLiteral("MenuExport"));
+    opdracht(exporteren, QStringLiteral("MenuExportSjabloon"), QStringLiteral("Deelnemerslijstsjabloon"), {},
+             [this] { MenuExportSjabloonClick(e_, dlg_); });
+    opdracht(exporteren, QStringLiteral("MenuExportDeelnemerslijst"), QStringLiteral("Deelnemerslijst"), {},
+             [this] { MenuExportDeelnemerslijstClick(e_, dlg_); });
     opdracht(bestand, QStringLiteral("MenuBestandOpslaan"), QStringLiteral("Opslaan"), QKeySequence::Save,
              [this] { MenuBestandOpslaanClick(e_, dlg_); });
 
     opdracht(balk, QStringLiteral("MenuEvent"), QStringLiteral("Event"), {},
              [this] { MenuEventClick(e_, dlg_); });
+    opdracht(balk, QStringLiteral("MenuScholen"), QStringLiteral("Scholen"), {},
+             [this] { MenuScholenClick(e_, dlg_); });
+    opdracht(balk, QStringLiteral("MenuDeelnemers"), QStringLiteral("Deelnemers"), {},
+             [this] { MenuDeelnemersClick(e_, dlg_); });
     opdracht(balk, QStringLiteral("MenuReset"), QStringLiteral("Reset"), {},
              [this] { MenuResetClick(e_, dlg_); });
     opdracht(balk, QStringLiteral("MenuHelp"), QStringLiteral("Help"), QKeySequence(Qt::Key_F1),
@@ -97,6 +133,8 @@ QAction* HoofdVenster::opdracht(QWidget* menu, const QString& naam, const QStrin
 
 void HoofdVenster::uitvoeren(const std::function<void()>& werk) {
     pEventInstellingen_->bewerkingenVastleggen();
+    pDeelnemers_->bewerkingenVastleggen();
+    pScholen_->bewerkingenVastleggen();
     try {
         werk();
     } catch (const std::exception& fout) {
@@ -161,6 +199,13 @@ void HoofdVenster::verversen() {
     pEventInstellingen_->move(e_.Schaal(10), e_.Schaal(36));
     pEventInstellingen_->setVisible(p.pEventInstellingen);
     if (instellingenNet) pEventInstellingen_->bInstellingenOK()->setFocus();
+
+    pScholen_->verversen();
+    pScholen_->move(e_.Schaal(10), e_.Schaal(36));
+    pScholen_->setVisible(p.pScholen);
+    pDeelnemers_->verversen();
+    pDeelnemers_->move(e_.Schaal(480), e_.Schaal(36));
+    pDeelnemers_->setVisible(p.pDeelnemers);
 
     sbHelp_->verversen();
     sbHelp_->setGeometry(0, 0, breedte, hoogte);

@@ -5,11 +5,13 @@
 #include <QMainWindow>
 #include <functional>
 
+class DeelnemersPaneel;
 class Dialogen;
 class HelpPaneel;
 class InstellingenPaneel;
 class QComboBox;
 class QLabel;
+class ScholenPaneel;
 class ServerVerbinding;
 class TabelWeergave;
 class UploadPaneel;
@@ -35,6 +37,8 @@ public:
 
     TabelWeergave* sgDatabase() const { return sgDatabase_; }
     InstellingenPaneel* pEventInstellingen() const { return pEventInstellingen_; }
+    DeelnemersPaneel* pDeelnemers() const { return pDeelnemers_; }
+    ScholenPaneel* pScholen() const { return pScholen_; }
     HelpPaneel* sbHelp() const { return sbHelp_; }
     UploadPaneel* pUpload() const { return pUpload_; }
 
@@ -64,6 +68,8 @@ private:
     QComboBox* cbKiesSchool_;
     TabelWeergave* sgDatabase_;
     InstellingenPaneel* pEventInstellingen_;
+    DeelnemersPaneel* pDeelnemers_;
+    ScholenPaneel* pScholen_;
     HelpPaneel* sbHelp_;
     UploadPaneel* pUpload_;
 };

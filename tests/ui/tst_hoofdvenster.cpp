@@ -49,9 +49,11 @@ private slots:
         QCOMPARE(o.dlg.meldingen, QStringList{GeenVerbinding});
         QCOMPARE(v.windowTitle(), QString("Tervalindo"));
         QVERIFY(v.menuBar()->isVisible());
-        QCOMPARE(MenuTeksten(v.menuBar()->actions()), (QStringList{"Bestand", "Event", "Reset", "Help"}));
+        QCOMPARE(MenuTeksten(v.menuBar()->actions()),
+                 (QStringList{"Bestand", "Event", "Scholen", "Deelnemers", "Reset", "Help"}));
         QMenu* bestand = v.findChild<QMenu*>("MenuBestand");
-        QCOMPARE(MenuTeksten(bestand->actions()), (QStringList{"Nieuw", "Inlezen", "Opslaan"}));
+        QCOMPARE(MenuTeksten(bestand->actions()),
+                 (QStringList{"Nieuw", "Inlezen", "Import", "Export", "Opslaan"}));
         QCOMPARE(o.actie("MenuBestandOpslaan")->shortcut(), QKeySequence(QKeySequence::Save));
         QCOMPARE(o.actie("MenuHelp")->shortcut(), QKeySequence(Qt::Key_F1));
 
@@ -104,8 +106,9 @@ private slots:
         QCOMPARE(v.pUpload()->geometry(), QRect(0, 0, 1140, 1140));
         QCOMPARE(v.pUpload()->mUploadHelp()->toPlainText().split('\n').value(15),
                  QString("   waarin \"TN\" de toernooinaam is (bijv. 3A, 3B, etc.)."));
-        for (const char* naam : {"MenuBestandNieuw", "MenuBestandInlezen", "MenuBestandOpslaan", "MenuEvent",
-                                 "MenuReset", "MenuHelp"})
+        for (const char* naam : {"MenuBestandNieuw", "MenuBestandInlezen", "MenuImportDeelnemerslijst",
+                                 "MenuExportSjabloon", "MenuExportDeelnemerslijst", "MenuBestandOpslaan",
+                                 "MenuEvent", "MenuScholen", "MenuDeelnemers", "MenuReset", "MenuHelp"})
             QVERIFY2(!o.actie(naam)->isEnabled(), naam);
     }
 
