@@ -1,6 +1,8 @@
 // Renders the main window in several states to PNG files (argument: the output folder), on any Qt
 // platform, offscreen included, so that anyone can look at what the program shows.
 
+#include "DeelnemersPaneelOpdrachten.h"
+#include "DeelnemerslijstImport.h"
 #include "Dialogen.h"
 #include "EventBestand.h"
 #include "EventGegevens.h"
@@ -11,6 +13,7 @@
 #include "Panelen.h"
 #include "Programmaverloop.h"
 #include "Scherm.h"
+#include "ScholenPaneelOpdrachten.h"
 #include "StartScherm.h"
 #include "TekstBestand.h"
 
@@ -23,14 +26,16 @@
 
 namespace {
 
-// Answers every question with "Nee", every file choice with one prepared file, and prints notices.
+// Answers every question the same ("Nee" unless told otherwise), every file choice with one prepared
+// file, and prints notices.
 class VasteAntwoorden : public Dialogen {
 public:
     QString bestand;
+    int antwoord = mrNo;
 
     int MijnMessageDlg(const QString& Msg, DlgType, DlgKnoppen, const QStringList&, const QString&) override {
         meld(Msg);
-        return mrNo;
+        return antwoord;
     }
     void ShowMessage(const QString& tekst) override { meld(tekst); }
     QString InputBox(const QString&, const QString&, const QString& standaard) override { return standaard; }
@@ -215,6 +220,24 @@ int main(int argc, char* argv[]) {
             MenuEventClick(e, dlg);
         },
         QStringLiteral("full_instellingen.png"));
+    // The region's participant list imported with "Ja" to every question, the settings accepted.
+    const auto importeren = [](EventGegevens& e, VasteAntwoorden& dlg) {
+        MenuBestandClick(e);
+        dlg.bestand = QStringLiteral(VOORBEELD_DEELNEMERSLIJST);
+        dlg.antwoord = mrYes;
+        MenuImportDeelnemerslijstClick(e, dlg);
+        bInstellingenOKClick(e, dlg);
+    };
+    venster(TGebruiksmodus::FULL, importeren, QStringLiteral("full_deelnemers.png"));
+    venster(
+        TGebruiksmodus::FULL,
+        [&](EventGegevens& e, VasteAntwoorden& dlg) {
+            importeren(e, dlg);
+            e.weergave.cbDeelnemersSorteren.ItemIndex = 3;
+            cbDeelnemersSorterenChange(e);
+            MenuScholenClick(e, dlg);
+        },
+        QStringLiteral("full_scholen.png"));
     venster(
         TGebruiksmodus::LITE, [](EventGegevens&, VasteAntwoorden&) {}, QStringLiteral("lite.png"));
     return goed ? 0 : 1;

@@ -204,7 +204,7 @@ void HoofdVenster::verversen() {
     pScholen_->move(e_.Schaal(10), e_.Schaal(36));
     pScholen_->setVisible(p.pScholen);
     pDeelnemers_->verversen();
-    pDeelnemers_->move(e_.Schaal(480), e_.Schaal(36));
+    pDeelnemers_->move(e_.Schaal(530), e_.Schaal(36));
     pDeelnemers_->setVisible(p.pDeelnemers);
 
     sbHelp_->verversen();
