@@ -3,6 +3,8 @@
 #include "Getallen.h"
 #include "Kolommen.h"
 
+#include <QDir>
+
 int EventGegevens::Schaal(int grootte) const {
     return Geschaald(grootte, SchermschaalX4);
 }
@@ -17,4 +19,9 @@ EventGegevens::EventGegevens()
     sgInstellingenPunten.FixedCols = 1;
     sgInstellingenPunten.FixedRows = 0;
     sgDatabase.FixedCols = 1;
+}
+
+void EventGegevens::ZetWebsitemapLokaal() {
+    WebsitemapLokaal = QDir(BestandsDir).filePath(QStringLiteral("WEBSITE"));
+    weergave.eWebsiteLokaal = WebsitemapLokaal;
 }

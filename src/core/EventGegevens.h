@@ -76,4 +76,7 @@ struct EventGegevens {
     EventGegevens();
 
     int Schaal(int grootte) const;
+
+    // The local website folder follows the Event file's folder.
+    void ZetWebsitemapLokaal();
 };

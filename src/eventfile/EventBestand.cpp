@@ -26,11 +26,6 @@ void ZetBestand(EventGegevens& e, const QString& pad) {
     e.BestandsDir = QFileInfo(pad).absolutePath();
 }
 
-void ZetWebsitemap(EventGegevens& e) {
-    e.WebsitemapLokaal = QDir(e.BestandsDir).filePath(QStringLiteral("WEBSITE"));
-    e.weergave.eWebsiteLokaal = e.WebsitemapLokaal;
-}
-
 // Field 2 of a settings line: after the first ": " or else the first ";", up to the next ";".
 QString LeesVeld2(const QString& regel) {
     qsizetype begin = regel.indexOf(QStringLiteral(": "));
@@ -229,7 +224,7 @@ bool MenuBestandOpslaanClick(EventGegevens& e, Dialogen& dlg) {
         return false;
     }
     dlg.ShowMessage("Bestand opgeslagen: \n" + e.Bestandsnaam);
-    ZetWebsitemap(e);
+    e.ZetWebsitemapLokaal();
     return true;
 }
 
@@ -251,7 +246,7 @@ void MenuBestandInlezenClick(EventGegevens& e, Dialogen& dlg) {
                                        "Deelnemers toe te voegen via Bestand->Import->Deelnemerslijst of \n"
                                        "Bestand->Import->SMWbestand(en) of \n"
                                        "Bestand->Import->CSV-bestand(en)."));
-    ZetWebsitemap(e);
+    e.ZetWebsitemapLokaal();
 }
 
 void MenuBestandNieuwClick(EventGegevens& e) {

@@ -7,17 +7,12 @@
 #include "Getallen.h"
 #include "Instellingen.h"
 #include "Kolommen.h"
+#include "Scholentabel.h"
 
 #include <QHash>
 #include <QList>
 
 namespace {
-
-int ZoekSchool(const EventGegevens& e, const QString& naam) {
-    for (int s = 1; s <= e.Nscholen; ++s)
-        if (e.Scholen[s].Naam == naam) return s;
-    return 0;
-}
 
 // Columns that the participant list fills in the score table; every other column belongs to the
 // player's play: results, SCORE, points, opponents and tie-breaks.
@@ -80,16 +75,7 @@ void BepaalDeelnemersUitDeelnemerslijst(EventGegevens& e) {
 void BepaalScholenUitDeelnemerslijst(EventGegevens& e) {
     TekstTabel& dl = e.sgDeelnemers;
 
-    e.Nscholen = 0;
-    for (int s = 1; s <= MaxScholen; ++s) {
-        TSchool& school = e.Scholen[s];
-        school.Naam.clear();
-        school.Cat.clear();
-        school.Snr = 0;
-        school.Nspelers = 0;
-        school.Bruto = 0;
-        school.Netto = 0;
-    }
+    ScholenWissen(e);
 
     for (int r = 1; r < dl.RowCount(); ++r) {
         if (dl.Cells(DlKol::Deelnemer, r).isEmpty()) continue;
@@ -98,13 +84,7 @@ void BepaalScholenUitDeelnemerslijst(EventGegevens& e) {
             ++e.Scholen[s].Nspelers;
             continue;
         }
-        if (e.Nscholen == MaxScholen)
-            throw TervalindoFout(QStringLiteral("Meer dan %1 scholen").arg(MaxScholen));
-        ++e.Nscholen;
-        TSchool& school = e.Scholen[e.Nscholen];
-        school.Naam = naam;
-        school.Nspelers = 1;
-        school.Snr = LeesHeelGetal(dl.Cells(DlKol::Snr, r), 0);
+        VoegSchoolToe(e, naam, LeesHeelGetal(dl.Cells(DlKol::Snr, r), 0));
     }
 
     // Categories run from the largest schools to the smallest: the last one that holds the school wins.
@@ -119,11 +99,7 @@ void BepaalScholenUitDeelnemerslijst(EventGegevens& e) {
     TekstTabel& sg = e.sgScholen;
     for (int s = 1; s <= e.Nscholen; ++s) {
         if (sg.RowCount() - 2 < e.Nscholen) sg.setRowCount(sg.RowCount() + 1);
-        const TSchool& school = e.Scholen[s];
-        sg.setCells(0, s, school.Naam);
-        sg.setCells(1, s, QString::number(school.Snr));
-        sg.setCells(2, s, QString::number(school.Nspelers));
-        sg.setCells(3, s, school.Cat);
+        SchoolNaarGrid(e, s);
     }
 
     e.weergave.panelen.pScholen = true;

@@ -2,9 +2,9 @@
 
 #include "EventGegevens.h"
 #include "Filterlijsten.h"
-#include "Fout.h"
 #include "Getallen.h"
 #include "Kolommen.h"
+#include "Scholentabel.h"
 
 namespace {
 
@@ -15,28 +15,13 @@ int GrensUitCategorienaam(const QString& naam) {
     return LeesHeelGetal(naam.mid(i), 0);
 }
 
-int ZoekSchool(const EventGegevens& e, const QString& naam) {
-    for (int s = 1; s <= e.Nscholen; ++s)
-        if (e.Scholen[s].Naam == naam) return s;
-    return 0;
-}
-
 } // namespace
 
 void BepaalScholenUitDatabase(EventGegevens& e) {
     const TekstTabel& db = e.sgDatabase;
     const int N = e.Nronden;
 
-    e.Nscholen = 0;
-    for (int s = 1; s <= MaxScholen; ++s) {
-        TSchool& school = e.Scholen[s];
-        school.Naam.clear();
-        school.Cat.clear();
-        school.Snr = 0;
-        school.Nspelers = 0;
-        school.Bruto = 0;
-        school.Netto = 0;
-    }
+    ScholenWissen(e);
 
     for (int r = 1; r < db.RowCount(); ++r) {
         if (db.Cells(Kol::Deelnemer, r).isEmpty()) continue;
@@ -45,13 +30,8 @@ void BepaalScholenUitDatabase(EventGegevens& e) {
             ++e.Scholen[s].Nspelers;
             continue;
         }
-        if (e.Nscholen == MaxScholen) throw TervalindoFout(QStringLiteral("Meer dan %1 scholen").arg(MaxScholen));
-        ++e.Nscholen;
-        TSchool& school = e.Scholen[e.Nscholen];
-        school.Naam = S;
-        school.Nspelers = 1;
-        school.Cat = db.Cells(Kol::Cat(N), r);
-        school.Snr = LeesHeelGetal(db.Cells(Kol::Snr(N), r), 0);
+        const int nieuw = VoegSchoolToe(e, S, LeesHeelGetal(db.Cells(Kol::Snr(N), r), 0));
+        e.Scholen[nieuw].Cat = db.Cells(Kol::Cat(N), r);
     }
 
     TekstTabel& sg = e.sgScholen;
@@ -71,10 +51,7 @@ void BepaalScholenUitDatabase(EventGegevens& e) {
             else
                 school.Cat = e.Categorieen[1].Afk;
         }
-        sg.setCells(0, s, school.Naam);
-        sg.setCells(1, s, QString::number(school.Snr));
-        sg.setCells(2, s, QString::number(school.Nspelers));
-        sg.setCells(3, s, school.Cat);
+        SchoolNaarGrid(e, s);
     }
 
     VulSchoolFilter(e);

@@ -37,8 +37,7 @@ bool FormActivate(EventGegevens& e, Dialogen& dlg, ServerVerbinding& server, con
 
     e.ToernooienDir = QDir(werkmap).filePath(QStringLiteral("TOERNOOIEN"));
     e.BestandsDir = e.ToernooienDir;
-    e.WebsitemapLokaal = QDir(e.BestandsDir).filePath(QStringLiteral("WEBSITE"));
-    w.eWebsiteLokaal = e.WebsitemapLokaal;
+    e.ZetWebsitemapLokaal();
 
     e.WebsiteURL = QStringLiteral("httpdocs/QT678/").replace(QStringLiteral("httpdocs"), server.Webhost()) +
                    QStringLiteral("WEBSITE/");

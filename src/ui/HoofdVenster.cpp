@@ -1,9 +1,9 @@
 #include "HoofdVenster.h"
 
-#include "DeelnemersPaneel.h"
-#include "DeelnemersPaneelOpdrachten.h"
 #include "DeelnemerslijstExport.h"
 #include "DeelnemerslijstImport.h"
+#include "DeelnemersPaneel.h"
+#include "DeelnemersPaneelOpdrachten.h"
 #include "Dialogen.h"
 #include "EventBestand.h"
 #include "EventGegevens.h"
@@ -11,6 +11,7 @@
 #include "HelpPaneel.h"
 #include "Instellingen.h"
 #include "InstellingenPaneel.h"
+#include "Keuzelijstweergave.h"
 #include "Panelen.h"
 #include "ScholenPaneel.h"
 #include "ScholenPaneelOpdrachten.h"
@@ -152,18 +153,6 @@ QComboBox* HoofdVenster::filterlijst(const QString& naam) {
     return cb;
 }
 
-void HoofdVenster::toonFilterlijst(QComboBox* cb, const Keuzelijst& lijst) {
-    QStringList getoond;
-    for (int i = 0; i < cb->count(); ++i)
-        getoond << cb->itemText(i);
-    if (getoond != lijst.Items) {
-        cb->clear();
-        cb->addItems(lijst.Items);
-    }
-    cb->setCurrentIndex(lijst.ItemIndex);
-    cb->setMaxVisibleItems(std::max(lijst.DropDownCount, 8));
-}
-
 void HoofdVenster::scoretabelPlaatsen() {
     const auto S = [this](int grootte) { return e_.Schaal(grootte); };
     lDatabase_->setGeometry(S(10), S(8), S(180), S(22));
@@ -188,9 +177,9 @@ void HoofdVenster::verversen() {
     centralWidget()->setFixedSize(breedte, hoogte);
 
     scoretabelPlaatsen();
-    toonFilterlijst(cbKiesToernooi_, w.cbKiesToernooi);
-    toonFilterlijst(cbKiesCategorie_, w.cbKiesCategorie);
-    toonFilterlijst(cbKiesSchool_, w.cbKiesSchool);
+    ToonKeuzelijst(cbKiesToernooi_, w.cbKiesToernooi);
+    ToonKeuzelijst(cbKiesCategorie_, w.cbKiesCategorie);
+    ToonKeuzelijst(cbKiesSchool_, w.cbKiesSchool);
     sgDatabase_->verversen();
 
     const Weergave::Panelen& p = w.panelen;

@@ -53,7 +53,6 @@ private:
     // Runs a command: cells being edited are taken along first, the window is refreshed after.
     void uitvoeren(const std::function<void()>& werk);
     QComboBox* filterlijst(const QString& naam);
-    void toonFilterlijst(QComboBox* cb, const Keuzelijst& lijst);
     void scoretabelPlaatsen();
 
     EventGegevens& e_;

@@ -2,6 +2,7 @@
 
 #include "EventGegevens.h"
 #include "Instellingen.h"
+#include "Keuzelijstweergave.h"
 #include "TabelModel.h"
 #include "TabelWeergave.h"
 
@@ -72,18 +73,6 @@ QComboBox* InstellingenPaneel::keuzelijst(Keuzelijst& lijst) {
     return cb;
 }
 
-void InstellingenPaneel::toon(QComboBox* cb, const Keuzelijst& lijst) {
-    QStringList getoond;
-    for (int i = 0; i < cb->count(); ++i)
-        getoond << cb->itemText(i);
-    if (getoond != lijst.Items) {
-        cb->clear();
-        cb->addItems(lijst.Items);
-    }
-    cb->setCurrentIndex(lijst.ItemIndex);
-    cb->setMaxVisibleItems(std::max(lijst.DropDownCount, 8));
-}
-
 void InstellingenPaneel::bewerkingenVastleggen() {
     sgToernooien_->bewerkingVastleggen();
     sgCategorieen_->bewerkingVastleggen();
@@ -95,9 +84,9 @@ void InstellingenPaneel::verversen() {
     const Weergave& w = e_.weergave;
     if (eInstellingenEvent_->text() != w.eInstellingenEvent)
         eInstellingenEvent_->setText(w.eInstellingenEvent);
-    toon(cbCategorie_, w.cbInstellingenCategorie);
-    toon(cbProgramma_, w.cbInstellingenProgramma);
-    toon(cbSchoolgenoten_, w.cbInstellingenSchoolgenoten);
+    ToonKeuzelijst(cbCategorie_, w.cbInstellingenCategorie);
+    ToonKeuzelijst(cbProgramma_, w.cbInstellingenProgramma);
+    ToonKeuzelijst(cbSchoolgenoten_, w.cbInstellingenSchoolgenoten);
     sgToernooien_->verversen();
     sgCategorieen_->verversen();
     sgPunten_->verversen();

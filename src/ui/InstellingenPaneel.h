@@ -39,7 +39,6 @@ signals:
 
 private:
     QComboBox* keuzelijst(Keuzelijst& lijst);
-    void toon(QComboBox* cb, const Keuzelijst& lijst);
     void plaatsen();
 
     EventGegevens& e_;
