@@ -69,6 +69,7 @@ bool FormActivate(EventGegevens& e, Dialogen& dlg, ServerVerbinding& server, con
 
     w.mHelp = true;
     w.Hoofdmenu = true;
+    if (tonen) tonen(); // the menu and manual are back before the template question
     SjabloonAanbiedenBijStart(e, dlg);
     return true;
 }

@@ -87,15 +87,23 @@ HoofdVenster::HoofdVenster(EventGegevens& e, Dialogen& dlg, ServerVerbinding& se
 // Every menu entry is made here. Later commands take their place in the order of the menu:
 // "Import" and "Export" between "Inlezen" and "Opslaan"; "Scholen", "Deelnemers",
 // "Standen_Scholen", "Standen_Individueel" and "Website" between "Event" and "Reset".
+// The entries of "Bestand" with a shortcut call MenuBestandClick themselves: a shortcut does not
+// open the menu, and the large panels must go all the same.
 void HoofdVenster::menusMaken() {
     QMenuBar* balk = menuBar();
     QMenu* bestand = balk->addMenu(QStringLiteral("Bestand"));
     bestand->setObjectName(QStringLiteral("MenuBestand"));
     connect(bestand, &QMenu::aboutToShow, this, [this] { uitvoeren([this] { MenuBestandClick(e_); }); });
     opdracht(bestand, QStringLiteral("MenuBestandNieuw"), QStringLiteral("Nieuw"), QKeySequence::New,
-             [this] { MenuBestandNieuwClick(e_); });
+             [this] {
+                 MenuBestandClick(e_);
+                 MenuBestandNieuwClick(e_);
+             });
     opdracht(bestand, QStringLiteral("MenuBestandInlezen"), QStringLiteral("Inlezen"), QKeySequence::Open,
-             [this] { MenuBestandInlezenClick(e_, dlg_); });
+             [this] {
+                 MenuBestandClick(e_);
+                 MenuBestandInlezenClick(e_, dlg_);
+             });
     QMenu* importeren = bestand->addMenu(QStringLiteral("Import"));
     importeren->setObjectName(QStringLiteral("MenuImport"));
     opdracht(importeren, QStringLiteral("MenuImportDeelnemerslijst"), QStringLiteral("Deelnemerslijst"), {},
@@ -107,7 +115,10 @@ void HoofdVenster::menusMaken() {
     opdracht(exporteren, QStringLiteral("MenuExportDeelnemerslijst"), QStringLiteral("Deelnemerslijst"), {},
              [this] { MenuExportDeelnemerslijstClick(e_, dlg_); });
     opdracht(bestand, QStringLiteral("MenuBestandOpslaan"), QStringLiteral("Opslaan"), QKeySequence::Save,
-             [this] { MenuBestandOpslaanClick(e_, dlg_); });
+             [this] {
+                 MenuBestandClick(e_);
+                 MenuBestandOpslaanClick(e_, dlg_);
+             });
 
     opdracht(balk, QStringLiteral("MenuEvent"), QStringLiteral("Event"), {},
              [this] { MenuEventClick(e_, dlg_); });

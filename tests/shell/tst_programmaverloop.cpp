@@ -181,7 +181,13 @@ private slots:
         GeenServerVerbinding server;
         QVERIFY(FormCreate(e, dlg, Scherm(1920, 1080, 96)));
         dlg.knoppen.enqueue(antwoord);
-        QVERIFY(FormActivate(e, dlg, server, werk.path(), Kies(TGebruiksmodus::FULL)));
+        // The window shows its menu and manual again before it asks.
+        bool menuVoorDeVraag = false;
+        const auto tonen = [&] {
+            if (dlg.vragen.isEmpty() && e.weergave.Hoofdmenu && e.weergave.mHelp) menuVoorDeVraag = true;
+        };
+        QVERIFY(FormActivate(e, dlg, server, werk.path(), Kies(TGebruiksmodus::FULL), tonen));
+        QVERIFY(menuVoorDeVraag);
         QCOMPARE(dlg.vragen.size(), 1);
         QCOMPARE(dlg.vragen[0].tekst, QString("Sjabloon voor deelnemerslijst aanmaken?"));
         QCOMPARE(dlg.vragen[0].captions, (QStringList{"Ja", "Nee"}));

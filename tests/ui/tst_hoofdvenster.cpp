@@ -125,6 +125,8 @@ private slots:
         QTest::newRow("Bestand openen") << QStringList{"MenuBestand"} << QStringList{};
         QTest::newRow("Nieuw") << QStringList{"MenuBestand", "MenuBestandNieuw"}
                                << QStringList{"pEventInstellingen"};
+        // A shortcut does not open the menu; the manual must go all the same.
+        QTest::newRow("Nieuw met sneltoets") << QStringList{"MenuBestandNieuw"} << QStringList{"pEventInstellingen"};
     }
     void menuPanelen() {
         QFETCH(QStringList, opdrachten);
