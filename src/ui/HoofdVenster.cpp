@@ -82,6 +82,8 @@ HoofdVenster::HoofdVenster(EventGegevens& e, Dialogen& dlg, ServerVerbinding& se
 
     menusMaken();
     verversen();
+    // From here on the window shows what a command has done so far before each question it asks.
+    dlg_.setVoorElkeDialoog([this] { verversen(); });
 }
 
 // Every menu entry is made here. Later commands take their place in the order of the menu:

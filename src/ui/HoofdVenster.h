@@ -2,6 +2,8 @@
 
 #include "Programmaverloop.h"
 
+#include "VensterDialogen.h"
+
 #include <QMainWindow>
 #include <functional>
 
@@ -56,7 +58,7 @@ private:
     void scoretabelPlaatsen();
 
     EventGegevens& e_;
-    Dialogen& dlg_;
+    VensterDialogen dlg_;
     ServerVerbinding& server_;
     Startscherm startscherm_;
     QList<QAction*> menuActies_;

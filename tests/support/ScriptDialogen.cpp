@@ -4,6 +4,7 @@
 
 int ScriptDialogen::MijnMessageDlg(const QString& Msg, DlgType type, DlgKnoppen DlgButtons,
                                    const QStringList& Caption, const QString& DlgCaption) {
+    if (bijElkeDialoog) bijElkeDialoog(Msg);
     vragen.append({Msg, type, DlgButtons, Caption, DlgCaption});
     getoond.append(Msg);
     if (knoppen.isEmpty()) throw std::logic_error("Onverwachte vraag: " + Msg.toStdString());
@@ -11,11 +12,13 @@ int ScriptDialogen::MijnMessageDlg(const QString& Msg, DlgType type, DlgKnoppen 
 }
 
 void ScriptDialogen::ShowMessage(const QString& tekst) {
+    if (bijElkeDialoog) bijElkeDialoog(tekst);
     getoond.append(tekst);
     meldingen.append(tekst);
 }
 
 QString ScriptDialogen::InputBox(const QString&, const QString& vraag, const QString& standaard) {
+    if (bijElkeDialoog) bijElkeDialoog(vraag);
     getoond.append(vraag);
     if (invoer.isEmpty()) throw std::logic_error("Onverwachte invoervraag: " + vraag.toStdString());
     const auto antwoord = invoer.dequeue();
@@ -23,6 +26,7 @@ QString ScriptDialogen::InputBox(const QString&, const QString& vraag, const QSt
 }
 
 bool ScriptDialogen::InputQuery(const QString&, const QString& vraag, QString& waarde) {
+    if (bijElkeDialoog) bijElkeDialoog(vraag);
     getoond.append(vraag);
     if (invoer.isEmpty()) throw std::logic_error("Onverwachte invoervraag: " + vraag.toStdString());
     const auto antwoord = invoer.dequeue();
@@ -32,6 +36,7 @@ bool ScriptDialogen::InputQuery(const QString&, const QString& vraag, QString& w
 }
 
 bool ScriptDialogen::kies(const QString& soort, const QString& map, const QString& naam, QString& gekozen) {
+    if (bijElkeDialoog) bijElkeDialoog(soort);
     keuzes.append({soort, map, naam});
     if (bestanden.isEmpty()) throw std::logic_error("Onverwachte bestandskeuze: " + soort.toStdString());
     const auto antwoord = bestanden.dequeue();

@@ -3,6 +3,7 @@
 #include "Dialogen.h"
 
 #include <QQueue>
+#include <functional>
 #include <optional>
 
 // Dialogen for tests: answers come from queues filled by the test, and everything shown is
@@ -26,6 +27,10 @@ public:
     QQueue<int> knoppen;                        // result codes for MijnMessageDlg
     QQueue<std::optional<QString>> invoer;      // InputBox / InputQuery; nullopt = cancelled
     QQueue<std::optional<QString>> bestanden;   // file and folder choosers; nullopt = cancelled
+
+    // Called at every question, notice and choice, before it is answered: lets a test look at what
+    // the window shows at that moment.
+    std::function<void(const QString& tekst)> bijElkeDialoog;
 
     // What was shown.
     QStringList getoond;   // every message and question text, in order

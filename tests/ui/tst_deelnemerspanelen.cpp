@@ -87,6 +87,21 @@ private slots:
         QCOMPARE(Cel(v.pEventInstellingen()->sgInstellingenToernooien(), 1, 1), QString("Toernooi GR4"));
     }
 
+    // While the user chooses the file and answers the questions, the participants panel is already
+    // up, and after loading it shows the sorted list.
+    void importerenToontHetPaneelTijdensDeVragen() {
+        VensterOpzet o(TGebruiksmodus::FULL);
+        QStringList gezien;
+        o.dlg.bijElkeDialoog = [&](const QString& wat) {
+            const bool paneel = o.venster->pDeelnemers()->isVisible();
+            const QString eerste = Cel(o.venster->pDeelnemers()->sgDeelnemers(), 0, DlKol::Deelnemer);
+            gezien << wat.left(20) + (paneel ? " | paneel | " : " | - | ") + eerste;
+        };
+        Importeer(o);
+        QCOMPARE(gezien.first(), QString("open | paneel | "));
+        QCOMPARE(gezien.last(), QString("Deelnemerslijst geïm | paneel | Bram Smit"));
+    }
+
     void deelnemersSorterenZoekenEnBewerken() {
         VensterOpzet o(TGebruiksmodus::FULL);
         o.actie("MenuDeelnemers")->trigger();
