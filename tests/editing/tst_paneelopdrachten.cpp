@@ -171,30 +171,33 @@ private slots:
         QVERIFY(e.weergave.sgScholenBewerkbaar);
         QVERIFY(dlg.getoond.isEmpty());
 
-        // Sorted by name: Het Anker, Sint Jan... then edited.
-        e.weergave.cbScholenSorteren.ItemIndex = 0;
+        // Sorted by number of players: Het Anker, De Wissel, Sint Jan; then edited by grid row.
+        e.weergave.cbScholenSorteren.ItemIndex = 2;
         cbScholenSorterenChange(e);
-        e.sgScholen.setCells(0, 1, "De Wissel-Noord");
-        e.sgScholen.setCells(1, 2, "negen");
+        QCOMPARE(Kolom(e.sgScholen, 0), QString("Het Anker|De Wissel|Sint Jan|"));
+        e.sgScholen.setCells(0, 1, "Het Anker-Noord");
         e.sgScholen.setCells(2, 2, " 22");
+        e.sgScholen.setCells(1, 3, "negen");
         e.sgScholen.setCells(3, 3, "MG");
         bScholenWijzigenClick(e, dlg);
 
         QCOMPARE(dlg.meldingen, QStringList{"Wijzigingen worden doorgevoerd"});
         QCOMPARE(e.weergave.bScholenWijzigen, QString("Wijzigen"));
         QVERIFY(!e.weergave.sgScholenBewerkbaar);
-        // The slots follow the grid's rows.
-        QCOMPARE(e.Scholen[1].Naam, QString("De Wissel-Noord"));
-        QCOMPARE(e.Scholen[1].Snr, 12);
-        QCOMPARE(e.Scholen[2].Naam, QString("Het Anker"));
-        QCOMPARE(e.Scholen[2].Snr, 7); // "negen" is no number: unchanged
+        // The slots take the grid's order.
+        QCOMPARE(e.Scholen[1].Naam, QString("Het Anker-Noord"));
+        QCOMPARE(e.Scholen[1].Snr, 7);
+        QCOMPARE(e.Scholen[1].Nspelers, 3);
+        QCOMPARE(e.Scholen[2].Naam, QString("De Wissel"));
+        QCOMPARE(e.Scholen[2].Snr, 12);
         QCOMPARE(e.Scholen[2].Nspelers, 22);
         QCOMPARE(e.Scholen[3].Naam, QString("Sint Jan"));
+        QCOMPARE(e.Scholen[3].Snr, 9); // "negen" is no number: unchanged
         QCOMPARE(e.Scholen[3].Cat, QString("MG"));
         QCOMPARE(e.Scholen[4].Naam, QString()); // the grid's empty last row
         QCOMPARE(e.Nscholen, 3);
         QCOMPARE(e.weergave.cbKiesSchool.Items,
-                 (QStringList{"Alle scholen", "De Wissel-Noord", "Het Anker", "Sint Jan"}));
+                 (QStringList{"Alle scholen", "Het Anker-Noord", "De Wissel", "Sint Jan"}));
         // The score table keeps the old name until it is checked.
         QCOMPARE(e.sgDatabase.Cells(Kol::Schoolnaam(7), 1), QString("De Wissel"));
     }
