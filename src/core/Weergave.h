@@ -48,7 +48,6 @@ struct Weergave {
 
     // Tournament list of the individual standings panel
     int sgIndivToernooienLijstBreedte = 0;
-    int sgIndivToernooienLijstHoogte = 0;
 
     QString eWebsiteLokaal;
     QString eWebsiteURL;

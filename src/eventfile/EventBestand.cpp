@@ -52,6 +52,31 @@ private:
     qsizetype positie_ = 0;
 };
 
+// Walks through the fields of a tournament or category line.
+class Veldlezer {
+public:
+    explicit Veldlezer(const QString& regel) : regel_(regel) {}
+    // The text up to the next ";"; empty (and nothing taken) when there is no further ";".
+    QString veld() {
+        const qsizetype eind = regel_.indexOf(u';', positie_);
+        if (eind < 0) return {};
+        const QString uit = regel_.mid(positie_, eind - positie_);
+        positie_ = eind + 1;
+        return uit;
+    }
+    // The text up to the next ";", or else the rest of the line.
+    QString veldOfRest() {
+        const qsizetype eind = regel_.indexOf(u';', positie_);
+        const QString uit = eind < 0 ? regel_.mid(positie_) : regel_.mid(positie_, eind - positie_);
+        positie_ = eind < 0 ? regel_.size() : eind + 1;
+        return uit;
+    }
+
+private:
+    const QString regel_;
+    qsizetype positie_ = 0;
+};
+
 int LeesAantal(const QString& tekst, int maximum) {
     const int n = LeesHeelGetal(tekst, 0);
     if (n < 0 || n > maximum) throw TervalindoFout(QStringLiteral("Aantal %1 buiten 0..%2").arg(n).arg(maximum));
@@ -87,13 +112,13 @@ void LeesInGegevens(EventGegevens& e, const QStringList& regels) {
     if (BevatTekst(regel, QStringLiteral("Toernooien"))) e.Ntoernooien = LeesAantal(LeesVeld2(regel), MaxToernooien);
 
     for (int t = 1; t <= e.Ntoernooien; ++t) {
-        const QStringList velden = lezer.volgende().split(u';');
+        Veldlezer velden(lezer.volgende());
         TToernooi& tr = e.Toernooien[t];
-        tr.Naam = velden.value(0);
-        tr.Afk = velden.value(1);
-        e.Nronden = LeesAantal(velden.value(2), MaxRonden);
-        tr.Arbiter = velden.value(3);
-        tr.SMWbestand = velden.value(4);
+        tr.Naam = velden.veld();
+        tr.Afk = velden.veld();
+        e.Nronden = LeesAantal(velden.veld(), MaxRonden);
+        tr.Arbiter = velden.veldOfRest();
+        tr.SMWbestand = velden.veldOfRest();
         tr.Nspelers = 0;
     }
 
@@ -101,12 +126,12 @@ void LeesInGegevens(EventGegevens& e, const QStringList& regels) {
     for (int c = 1; c <= e.Ncategorieen; ++c) {
         QString catregel = lezer.volgende();
         if (catregel.isEmpty()) catregel = QStringLiteral("?;?;?;?");
-        const QStringList velden = catregel.split(u';');
+        Veldlezer velden(catregel);
         TCategorie& cat = e.Categorieen[c];
-        cat.Afk = velden.size() > 1 ? velden[0] : QStringLiteral("X");
-        cat.Naam = velden.value(1);
-        cat.Nmax = LeesHeelGetal(velden.value(2), 0);
-        cat.Nbeste = LeesHeelGetal(velden.value(3), 0);
+        cat.Afk = catregel.contains(u';') ? velden.veld() : QStringLiteral("X");
+        cat.Naam = velden.veld();
+        cat.Nmax = LeesHeelGetal(velden.veldOfRest(), 0);
+        cat.Nbeste = LeesHeelGetal(velden.veldOfRest(), 0);
     }
 
     lezer.volgende(); // "Puntentelling:"

@@ -76,6 +76,10 @@ bool FormActivate(EventGegevens& e, Dialogen& dlg, ServerVerbinding& server, con
 
 bool HoofdvensterSluiten(EventGegevens& e, Dialogen& dlg, ServerVerbinding& server) {
     if (!FormCloseQuery(e, dlg)) return false;
-    server.DisconnectFromServer();
+    // Closing goes on whatever the server says.
+    try {
+        server.DisconnectFromServer();
+    } catch (...) {
+    }
     return true;
 }

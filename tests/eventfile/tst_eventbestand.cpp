@@ -269,6 +269,60 @@ private slots:
         QCOMPARE(e.sgDatabase.Cells(Kol::Score(ronden), 1), QString("1,0"));
     }
 
+    // Fields of hand-written tournament and category lines: a field whose ";" is missing is empty,
+    // the last ones take the rest of the line.
+    void veldenVanRegels_data() {
+        QTest::addColumn<QString>("toernooiregel");
+        QTest::addColumn<QString>("categorieregel");
+        QTest::addColumn<QStringList>("toernooi");   // Naam, Afk, Arbiter, SMWbestand, Nronden
+        QTest::addColumn<QStringList>("categorie");  // Afk, Naam, Nmax, Nbeste
+        QTest::newRow("volledig") << "Groep 3A;3A;7;Jan;g.smw" << "G;Groot;20;15"
+                                  << QStringList{"Groep 3A", "3A", "Jan", "g.smw", "7"}
+                                  << QStringList{"G", "Groot", "20", "15"};
+        QTest::newRow("extra velden") << "N;A;5;Arb;f.smw;x" << "K;Klein;9;5;meer"
+                                      << QStringList{"N", "A", "Arb", "f.smw", "5"}
+                                      << QStringList{"K", "Klein", "9", "5"};
+        QTest::newRow("zonder bestand") << "N;A;5;Arb" << "M;Middel;14"
+                                        << QStringList{"N", "A", "Arb", "", "5"}
+                                        << QStringList{"M", "Middel", "14", "0"};
+        QTest::newRow("rondenveld zonder puntkomma") << "Groep;3A;9" << "G;Groot"
+                                                     << QStringList{"Groep", "3A", "9", "", "7"}
+                                                     << QStringList{"G", "", "0", "0"};
+        QTest::newRow("zonder puntkomma") << "Groep" << "G"
+                                          << QStringList{"", "", "Groep", "", "7"}
+                                          << QStringList{"X", "", "0", "0"};
+    }
+    void veldenVanRegels() {
+        QFETCH(QString, toernooiregel);
+        QFETCH(QString, categorieregel);
+        QFETCH(QStringList, toernooi);
+        QFETCH(QStringList, categorie);
+        EventGegevens e;
+        EventAanmaken(e);
+        e.Nronden = 0; // a round field that is missing leaves it to the heading line
+        QVERIFY(LeesEventbestandRegels(e, {"E", "Aantal Toernooien:;1", toernooiregel, "Aantal Categorieën:;1",
+                                           categorieregel, "P", "w", "r", "v", "a",
+                                           "ID;DEELNEMER;R1;R2;R3;R4;R5;R6;R7;SCORE;"}));
+        const TToernooi& t = e.Toernooien[1];
+        QCOMPARE((QStringList{t.Naam, t.Afk, t.Arbiter, t.SMWbestand, QString::number(e.Nronden)}), toernooi);
+        const TCategorie& c = e.Categorieen[1];
+        QCOMPARE((QStringList{c.Afk, c.Naam, QString::number(c.Nmax), QString::number(c.Nbeste)}), categorie);
+    }
+
+    // Settings lines are found by their words; a missing one leaves the next line for the next step.
+    void instellingsregelsOpWoord() {
+        EventGegevens e;
+        EventAanmaken(e);
+        QVERIFY(LeesEventbestandRegels(e, {"Kampioenschap;oud", "Indelingsprogramma: Sevilla;weg",
+                                           "Aantal toernooien:;0", "Aantal Categorieën:;0"}));
+        QCOMPARE(e.Event.Naam, QString("Kampioenschap"));
+        QCOMPARE(e.Jaartal, 2020);
+        QCOMPARE(e.Event.Indelingsprogramma, QString("Sevilla"));
+        QCOMPARE(e.Event.Schoolgenoten, QString());
+        QCOMPARE(e.Ntoernooien, 0);
+        QCOMPARE(e.Ncategorieen, 0);
+    }
+
     void legeCategorieregel() {
         EventGegevens e;
         EventAanmaken(e);
@@ -356,6 +410,27 @@ private slots:
         QVERIFY(!e.weergave.panelen.pScholen);
         QVERIFY(!e.weergave.panelen.pWebsite);
         QCOMPARE(e.weergave.bScholenWijzigen, QString("Wijzigen"));
+    }
+
+    // "Ja" to the reset's question saves first; cancelling that save does not stop the reset.
+    void resetNaOpslaan() {
+        QTemporaryDir map;
+        EventGegevens e;
+        GrootEvent(e);
+        ScriptDialogen dlg;
+        dlg.knoppen.enqueue(mrYes);
+        dlg.bestanden.enqueue(map.filePath("voor-reset.csv"));
+        MenuResetClick(e, dlg);
+        QCOMPARE(dlg.meldingen, QStringList{"Bestand opgeslagen: \n" + map.filePath("voor-reset.csv")});
+        QVERIFY(LeesBytes(map.filePath("voor-reset.csv")).contains("Leerling Zo\xEB 6-40;"));
+        QCOMPARE(e.sgDatabase.Cells(Kol::Deelnemer, 1), QString());
+
+        GrootEvent(e);
+        dlg.knoppen.enqueue(mrYes);
+        dlg.bestanden.enqueue(std::nullopt);
+        MenuResetClick(e, dlg);
+        QCOMPARE(e.sgDatabase.RowCount(), 2);
+        QCOMPARE(e.Ntoernooien, 3);
     }
 
     void sluitvraag_data() {
