@@ -136,6 +136,7 @@ private slots:
         EventGegevens e;
         EventAanmaken(e);
         BepaalToernooienUitDatabase(e);
+        e.RondenCompleet[0] = e.RondenCompleet[1] = 5; // left from an earlier Event
         BepaalRondenCompleet(e);
         QCOMPARE(e.RondenCompleet[0], 0);
         QCOMPARE(e.RondenCompleet[1], 0);
