@@ -96,16 +96,16 @@ void HoofdVenster::menusMaken() {
     QMenu* bestand = balk->addMenu(QStringLiteral("Bestand"));
     bestand->setObjectName(QStringLiteral("MenuBestand"));
     connect(bestand, &QMenu::aboutToShow, this, [this] { uitvoeren([this] { MenuBestandClick(e_); }); });
+    const auto viaBestand = [this](std::function<void()> werk) {
+        return [this, werk = std::move(werk)] {
+            MenuBestandClick(e_);
+            werk();
+        };
+    };
     opdracht(bestand, QStringLiteral("MenuBestandNieuw"), QStringLiteral("Nieuw"), QKeySequence::New,
-             [this] {
-                 MenuBestandClick(e_);
-                 MenuBestandNieuwClick(e_);
-             });
+             viaBestand([this] { MenuBestandNieuwClick(e_); }));
     opdracht(bestand, QStringLiteral("MenuBestandInlezen"), QStringLiteral("Inlezen"), QKeySequence::Open,
-             [this] {
-                 MenuBestandClick(e_);
-                 MenuBestandInlezenClick(e_, dlg_);
-             });
+             viaBestand([this] { MenuBestandInlezenClick(e_, dlg_); }));
     QMenu* importeren = bestand->addMenu(QStringLiteral("Import"));
     importeren->setObjectName(QStringLiteral("MenuImport"));
     opdracht(importeren, QStringLiteral("MenuImportDeelnemerslijst"), QStringLiteral("Deelnemerslijst"), {},
@@ -117,10 +117,7 @@ void HoofdVenster::menusMaken() {
     opdracht(exporteren, QStringLiteral("MenuExportDeelnemerslijst"), QStringLiteral("Deelnemerslijst"), {},
              [this] { MenuExportDeelnemerslijstClick(e_, dlg_); });
     opdracht(bestand, QStringLiteral("MenuBestandOpslaan"), QStringLiteral("Opslaan"), QKeySequence::Save,
-             [this] {
-                 MenuBestandClick(e_);
-                 MenuBestandOpslaanClick(e_, dlg_);
-             });
+             viaBestand([this] { MenuBestandOpslaanClick(e_, dlg_); }));
 
     opdracht(balk, QStringLiteral("MenuEvent"), QStringLiteral("Event"), {},
              [this] { MenuEventClick(e_, dlg_); });
