@@ -4,6 +4,7 @@
 #include "Filterlijsten.h"
 #include "Getallen.h"
 #include "Kolommen.h"
+#include "Rondeuitslag.h"
 
 #include <algorithm>
 
@@ -48,14 +49,7 @@ void BepaalScoresUitDatabase(EventGegevens& e) {
     for (int r = 1; r < db.RowCount(); ++r) {
         if (db.Cells(Kol::ID, r).isEmpty()) continue;
         int halven = 0;
-        for (int k = 1; k <= N; ++k) {
-            const QString cel = db.Cells(Kol::Resultaat(k), r);
-            if (cel.isEmpty()) continue;
-            if (cel[0] == u'1')
-                halven += 2;
-            else if (cel[0] == u'½')
-                halven += 1;
-        }
+        for (int k = 1; k <= N; ++k) halven += HalvePunten(LeesUitslag(db.Cells(Kol::Resultaat(k), r)));
         db.setCells(Kol::Score(N), r, EenDecimaal(halven / 2.0));
     }
 }
