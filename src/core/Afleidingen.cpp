@@ -86,14 +86,28 @@ int BepaalToernooinrUitAfkOfNaam(const EventGegevens& e, const QString& AfkOfNaa
     return 0;
 }
 
+namespace {
+
+int categorieMetAfkOfNaam(const EventGegevens& e, const QString& tekst) {
+    for (int c = 1; c <= e.Ncategorieen; ++c)
+        if (e.Categorieen[c].Afk == tekst || e.Categorieen[c].Naam == tekst) return c;
+    return 0;
+}
+
+} // namespace
+
 int BepaalCatnrUitCat(const EventGegevens& e, const QString& Catstr) {
+    // The Event's own categories come first: with two, four or five categories "K", "MK" or "M" are
+    // not category 3, 2 or 2, and the G/M/K rule would rank and count such schools in the wrong block.
+    if (const int c = categorieMetAfkOfNaam(e, Catstr); c > 0) return c;
     if (Catstr.isEmpty()) return 1;
     QString tekst = Catstr;
-    if (tekst.startsWith(QStringLiteral("Cat"))) tekst = tekst.mid(4);
+    if (tekst.startsWith(QStringLiteral("Cat"))) {
+        tekst = tekst.mid(4);
+        if (const int c = categorieMetAfkOfNaam(e, tekst); c > 0) return c;
+    }
     if (tekst.startsWith(u'G')) return 1;
     if (tekst.startsWith(u'M')) return 2;
     if (tekst.startsWith(u'K')) return 3;
-    for (int c = 1; c <= e.Ncategorieen; ++c)
-        if (e.Categorieen[c].Afk == tekst || e.Categorieen[c].Naam == tekst) return c;
     return 0;
 }

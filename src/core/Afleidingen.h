@@ -20,5 +20,6 @@ void BepaalRondenCompleet(EventGegevens& e);
 // The first tournament whose Afk or Naam equals the text exactly; 0 when none does.
 int BepaalToernooinrUitAfkOfNaam(const EventGegevens& e, const QString& AfkOfNaam);
 
-// The category number for a CAT text; 0 when it names no category.
+// The category number for a CAT text: the first category whose Afk or Naam it is (also after a
+// leading "Cat "), else by its first letter G 1, M 2, K 3, the empty text 1; 0 when nothing fits.
 int BepaalCatnrUitCat(const EventGegevens& e, const QString& Catstr);

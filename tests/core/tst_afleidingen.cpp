@@ -180,11 +180,22 @@ private slots:
         QTest::newRow("Cat K") << 3 << "Cat K" << 3;
         QTest::newRow("M") << 3 << "M" << 2;
         QTest::newRow("naam Klein") << 3 << "Klein" << 3;
-        QTest::newRow("G bij vijf") << 5 << "G" << 1;
+        // The Event's own categories come before the G/M/K rule.
+        QTest::newRow("G bij vijf") << 5 << "G" << 2;
+        QTest::newRow("M bij vijf") << 5 << "M" << 3;
+        QTest::newRow("K bij vijf") << 5 << "K" << 4;
         QTest::newRow("XG bij vijf") << 5 << "XG" << 1;
         QTest::newRow("XK bij vijf") << 5 << "XK" << 5;
-        QTest::newRow("MK bij vier") << 4 << "MK" << 2;
+        QTest::newRow("Cat XK bij vijf") << 5 << "Cat XK" << 5;
+        QTest::newRow("MG bij vier") << 4 << "MG" << 2;
+        QTest::newRow("MK bij vier") << 4 << "MK" << 3;
+        QTest::newRow("K bij vier") << 4 << "K" << 4;
+        QTest::newRow("naam Middelklein bij vier") << 4 << "Middelklein" << 3;
+        QTest::newRow("K bij twee") << 2 << "K" << 2;
+        QTest::newRow("G bij twee") << 2 << "G" << 1;
         QTest::newRow("X bij een") << 1 << "X" << 1;
+        QTest::newRow("G bij een valt terug op de beginletter") << 1 << "G" << 1;
+        QTest::newRow("Kx bij drie valt terug op de beginletter") << 3 << "Kx" << 3;
         QTest::newRow("onbekend") << 3 << "Z" << 0;
         QTest::newRow("alleen Cat") << 3 << "Cat" << 0;
     }
