@@ -34,3 +34,34 @@ constexpr int Snr = 7;
 constexpr int Cat = 8;
 constexpr int Aantal = 9;
 } // namespace DlKol
+
+// Columns of the school standings table.
+namespace StKol {
+constexpr int Cat = 0;
+constexpr int School = 1;
+constexpr int Snr = 2;
+constexpr int Punten = 3;
+constexpr int Bruto = 4;
+constexpr int Spelers = 5;
+constexpr int PuntenPerSpeler(int k) { return 5 + k; } // #1..#25
+constexpr int AantalPuntenPerSpeler = 25;
+constexpr int Aantal = 31;
+} // namespace StKol
+
+// Columns of the individual standings table for R rounds (3R + 10 columns).
+namespace IndKol {
+constexpr int Lot = 0;
+constexpr int Naam = 1;
+constexpr int MV = 2;
+constexpr int School = 3;
+constexpr int Resultaat(int k) { return 2 * k + 2; }
+constexpr int Tegenstander(int k) { return 2 * k + 3; }
+constexpr int Score(int R) { return 2 * R + 4; }
+constexpr int PvoorWP(int R) { return 2 * R + 5; }
+constexpr int WP(int R) { return 2 * R + 6; }
+constexpr int SB(int R) { return 2 * R + 7; }
+constexpr int PS(int R) { return 2 * R + 8; }
+constexpr int Punten(int R, int k) { return 2 * R + 8 + k; } // points of round k
+constexpr int PuntenTotaal(int R) { return 3 * R + 9; }
+constexpr int Aantal(int R) { return 3 * R + 10; }
+} // namespace IndKol

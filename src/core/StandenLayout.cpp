@@ -7,15 +7,20 @@ constexpr int kBreedtes[6] = {35, 195, 45, 70, 50, 60};
 constexpr int kPuntKolomBreedte = 35;
 } // namespace
 
+int StandenKolomBreedte(int kol) {
+    return kol < 6 ? kBreedtes[kol] : kPuntKolomBreedte;
+}
+
 void StandenLayoutMaken(EventGegevens& e, const QString& knoptekst) {
     TekstTabel& t = e.sgStanden;
     Weergave& w = e.weergave;
     t.setRowCount(e.Nscholen + e.Ncategorieen + 1);
-    t.setColCount(31);
-    const QStringList koppen = {e.Ncategorieen == 1 ? "NR" : "CAT", "SCHOOL", "S-NR", "PUNTEN", "BRUTO", "SPELERS"};
+    t.setColCount(StKol::Aantal);
+    const QStringList koppen = {
+        e.Ncategorieen == 1 ? "NR" : "CAT", "SCHOOL", "S-NR", "PUNTEN", "BRUTO", "SPELERS"};
     int W = 30;
-    for (int k = 0; k < 31; ++k) {
-        const int breedte = k < 6 ? kBreedtes[k] : kPuntKolomBreedte;
+    for (int k = 0; k < StKol::Aantal; ++k) {
+        const int breedte = StandenKolomBreedte(k);
         t.setCells(k, 0, k < 6 ? koppen[k] : "#" + QString::number(k - 5));
         t.setColWidth(k, e.Schaal(breedte));
         W += breedte;

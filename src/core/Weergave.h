@@ -46,8 +46,10 @@ struct Weergave {
     int sgStandenBreedte = 0;
     int bStandenOKLinks = 0;
 
-    // Tournament list of the individual standings panel
+    // Tournament list of the individual standings panel, and the label naming the ranked tournament
     int sgIndivToernooienLijstBreedte = 0;
+    QString lIndividueelKlassement;
+    bool lIndividueelKlassementZichtbaar = false;
 
     QString eWebsiteLokaal;
     QString eWebsiteURL;
