@@ -3,6 +3,7 @@
 #include "EventGegevens.h"
 #include "Fout.h"
 #include "Kolommen.h"
+#include "Scholentabel.h"
 
 namespace {
 
@@ -23,9 +24,6 @@ int RijVanSpelerInDeelnemerslijst(const EventGegevens& e, const QString& Spelers
 
 void VoegSpelerToeInDeelnemerslijst(EventGegevens& e, const QString& Spelernaam, int SpelerID, int Schoolnr,
                                     int Toernooinr, int Lotnr) {
-    const int slot = Schoolnr % 100;
-    if (slot < 0 || slot > MaxScholen)
-        throw TervalindoFout(QStringLiteral("Schoolnummer %1 buiten de scholentabel").arg(Schoolnr));
     if (Toernooinr < 0 || Toernooinr > MaxToernooien)
         throw TervalindoFout(
             QStringLiteral("Toernooinummer %1 buiten 0..%2").arg(Toernooinr).arg(MaxToernooien));
@@ -42,9 +40,11 @@ void VoegSpelerToeInDeelnemerslijst(EventGegevens& e, const QString& Spelernaam,
     dl.setCells(DlKol::GRP, r, QString());
     dl.setCells(DlKol::TRN, r, e.Toernooien[Toernooinr].Afk);
     dl.setCells(DlKol::LOT, r, QString::number(Lotnr));
-    dl.setCells(DlKol::Schoolnaam, r, e.Scholen[slot].Naam);
-    dl.setCells(DlKol::Snr, r, QString::number(Schoolnr));
-    dl.setCells(DlKol::Cat, r, e.Scholen[slot].Cat);
+    // The same school as the score table gets: the one with this number, else none.
+    const int s = ZoekSchoolOpNummer(e, Schoolnr);
+    dl.setCells(DlKol::Schoolnaam, r, s > 0 ? e.Scholen[s].Naam : QString());
+    dl.setCells(DlKol::Snr, r, s > 0 ? QString::number(e.Scholen[s].Snr) : QStringLiteral("0"));
+    dl.setCells(DlKol::Cat, r, s > 0 ? e.Scholen[s].Cat : QString());
     e.DeelnemerBijImportToegevoegd = true;
 }
 

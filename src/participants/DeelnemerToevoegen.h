@@ -11,9 +11,9 @@ struct EventGegevens;
 // treated the same way; 0 when there is none.
 int RijVanSpelerInDeelnemerslijst(const EventGegevens& e, const QString& SpelersNaam);
 
-// Appends a participant after row Ndeelnemers; its school is slot Schoolnr mod 100. Sets
-// DeelnemerBijImportToegevoegd. A school slot outside 0..50, a Toernooinr outside 0..18 or a list
-// already holding 1800 participants raises TervalindoFout before anything changes.
+// Appends a participant after row Ndeelnemers; its school is the first school numbered Schoolnr
+// (none when no school has that number). Sets DeelnemerBijImportToegevoegd. A Toernooinr outside 0..18 or a
+// list already holding 1800 participants raises TervalindoFout before anything changes.
 void VoegSpelerToeInDeelnemerslijst(EventGegevens& e, const QString& Spelernaam, int SpelerID, int Schoolnr,
                                     int Toernooinr, int Lotnr);
 

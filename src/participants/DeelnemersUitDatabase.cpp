@@ -1,6 +1,7 @@
 #include "DeelnemersUitDatabase.h"
 
 #include "Afleidingen.h"
+#include "Deelnemernummer.h"
 #include "EventGegevens.h"
 #include "Fout.h"
 #include "Getallen.h"
@@ -27,7 +28,7 @@ void BepaalDeelnemersUitDatabase(EventGegevens& e, bool OokDeelnemerslijstVullen
         s.Score = db.Cells(Kol::Score(N), r);
         s.Cat = db.Cells(Kol::Cat(N), r);
         s.Punten = LeesHeelGetal(db.Cells(Kol::PuntenTotaal(N), r), 0);
-        s.Dnr = s.Tnr * 100 + s.Lotnr;
+        s.Dnr = Deelnemernummer(s.Tnr, s.Lotnr);
     }
     e.Ndeelnemers = Nd;
 
@@ -41,7 +42,7 @@ void BepaalDeelnemersUitDatabase(EventGegevens& e, bool OokDeelnemerslijstVullen
         dl.setCells(DlKol::MV, r, s.MV);
         dl.setCells(DlKol::GRP, r, QString::number(s.Groep));
         dl.setCells(DlKol::TRN, r, s.Tnr > 0 ? e.Toernooien[s.Tnr].Afk : QString());
-        dl.setCells(DlKol::LOT, r, QString::number(s.Dnr % 100));
+        dl.setCells(DlKol::LOT, r, QString::number(s.Dnr >= 0 ? s.Dnr % 100 : s.Lotnr));
         dl.setCells(DlKol::Schoolnaam, r, s.School);
         dl.setCells(DlKol::Snr, r, QString::number(s.Snr));
         dl.setCells(DlKol::Cat, r, s.Cat);

@@ -1,6 +1,7 @@
 #include "EventUitDeelnemerslijst.h"
 
 #include "Afleidingen.h"
+#include "Deelnemernummer.h"
 #include "EventGegevens.h"
 #include "Filterlijsten.h"
 #include "Fout.h"
@@ -68,7 +69,8 @@ void BepaalDeelnemersUitDeelnemerslijst(EventGegevens& e) {
         s.School = dl.Cells(DlKol::Schoolnaam, r);
         s.Snr = LeesHeelGetal(dl.Cells(DlKol::Snr, r), 0);
         s.Cat = dl.Cells(DlKol::Cat, r);
-        s.Dnr = s.Tnr * 100 + s.Lotnr;
+        if (s.Tnr > 0 && !LotnrPastInSleutel(s.Lotnr)) throw TeveelSpelers(e, s.Tnr);
+        s.Dnr = Deelnemernummer(s.Tnr, s.Lotnr);
     }
 }
 

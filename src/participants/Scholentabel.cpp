@@ -22,6 +22,12 @@ int ZoekSchool(const EventGegevens& e, const QString& naam) {
     return 0;
 }
 
+int ZoekSchoolOpNummer(const EventGegevens& e, int snr) {
+    for (int s = 1; s <= e.Nscholen; ++s)
+        if (e.Scholen[s].Snr == snr) return s;
+    return 0;
+}
+
 int VoegSchoolToe(EventGegevens& e, const QString& naam, int snr) {
     if (e.Nscholen == MaxScholen) throw TervalindoFout(QStringLiteral("Meer dan %1 scholen").arg(MaxScholen));
     ++e.Nscholen;

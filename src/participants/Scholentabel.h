@@ -8,5 +8,7 @@ struct EventGegevens;
 // name, adding one (more than 50 raises TervalindoFout) and showing a school in the schools grid.
 void ScholenWissen(EventGegevens& e);
 int ZoekSchool(const EventGegevens& e, const QString& naam);
+// The first of schools 1..Nscholen with that number; 0 when none has it.
+int ZoekSchoolOpNummer(const EventGegevens& e, int snr);
 int VoegSchoolToe(EventGegevens& e, const QString& naam, int snr);
 void SchoolNaarGrid(EventGegevens& e, int s);

@@ -1,5 +1,6 @@
 #include "Toewijzen.h"
 
+#include "Deelnemernummer.h"
 #include "EventGegevens.h"
 #include "Fout.h"
 #include "Kolommen.h"
@@ -23,6 +24,7 @@ void ToernooienEnLotnrsToewijzen(EventGegevens& e) {
             e.Toernooien[3].Afk = QStringLiteral("GR5");
         }
         if (s.Tnr == 0) throw TervalindoFout(QStringLiteral("Deelnemer %1 zonder toernooi").arg(i));
+        if (lotnummers[s.Tnr] == MaxLotnr) throw TeveelSpelers(e, s.Tnr);
         s.Lotnr = ++lotnummers[s.Tnr];
         dl.setCells(DlKol::TRN, i, e.Toernooien[s.Tnr].Afk);
         dl.setCells(DlKol::LOT, i, QString::number(s.Lotnr));

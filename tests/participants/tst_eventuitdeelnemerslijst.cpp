@@ -297,18 +297,30 @@ private slots:
         QCOMPARE(RijVanSpelerInDeelnemerslijst(e, naam), rij);
     }
 
+    void deelnemerToevoegen_data() {
+        QTest::addColumn<int>("schoolnr");
+        QTest::addColumn<QStringList>("school");
+        // The school is found by its number, not by the slot its last two digits would name.
+        QTest::newRow("school met dat nummer") << 2407 << QStringList{"Het Anker", "2407", "M"};
+        QTest::newRow("laatste cijfers boven 50") << 2451 << QStringList{"De Wissel", "2451", "K"};
+        QTest::newRow("onbekend nummer") << 2412 << QStringList{"", "0", ""};
+    }
     void deelnemerToevoegen() {
+        QFETCH(int, schoolnr);
+        QFETCH(QStringList, school);
         EventGegevens e;
         EventAanmaken(e);
         VulDeelnemerslijst(e, {{"1", "Anna"}});
-        e.Scholen[12].Naam = "De Wissel";
-        e.Scholen[12].Cat = "M";
+        e.Nscholen = 2;
+        e.Scholen[1] = TSchool{"Het Anker", "M", 2407};
+        e.Scholen[2] = TSchool{"De Wissel", "K", 2451};
+        e.Scholen[7] = TSchool{"Slot Zeven", "G", 7};
         e.Toernooien[2].Afk = "4B";
         e.DeelnemerBijImportToegevoegd = false;
-        VoegSpelerToeInDeelnemerslijst(e, "Nieuwe Speler", 24120007, 2412, 2, 7);
+        VoegSpelerToeInDeelnemerslijst(e, "Nieuwe Speler", 24070007, schoolnr, 2, 7);
         QCOMPARE(e.Ndeelnemers, 2);
         QCOMPARE(Rij(e.sgDeelnemers, 2),
-                 (QStringList{"24120007", "Nieuwe Speler", "", "", "4B", "7", "De Wissel", "2412", "M"}));
+                 (QStringList{"24070007", "Nieuwe Speler", "", "", "4B", "7"} + school));
         QCOMPARE(e.sgDeelnemers.RowCount(), 4);
         QVERIFY(e.DeelnemerBijImportToegevoegd);
     }
@@ -316,9 +328,8 @@ private slots:
     void deelnemerToevoegenBuitenBereik_data() {
         QTest::addColumn<int>("schoolnr");
         QTest::addColumn<int>("toernooinr");
-        QTest::newRow("schoolslot 51") << 2451 << 1;
-        QTest::newRow("negatief schoolnummer") << -3 << 1;
         QTest::newRow("toernooi 19") << 2412 << 19;
+        QTest::newRow("negatief toernooi") << 2412 << -1;
     }
     void deelnemerToevoegenBuitenBereik() {
         QFETCH(int, schoolnr);
