@@ -16,8 +16,8 @@ QStringList HandleidingFull() {
         QStringLiteral(
             "Het programma biedt daarnaast ook beperkte ondersteuning voor gebruik in combinatie met "
             "Sevilla (i.p.v. Swiss Master)."),
-        QStringLiteral("Tervalindo draait op Windows-computers (W10 of W11) met een beeldscherm van minimaal "
-                       "1600 x 900 pixels."),
+        QStringLiteral("Tervalindo draait op Linux-computers met een beeldscherm van minimaal 1600 x 900 "
+                       "pixels."),
         QString(),
         QStringLiteral(
             "KORTE HANDLEIDING (bij gebruik in combinatie met SwissMaster; voor Sevilla zie onderaan)"),

@@ -1,5 +1,7 @@
 #include "Scherm.h"
 
+#include <algorithm>
+
 void BepaalPPIenSchermSchaal(const SchermFeiten& scherm, int& PPI, int& SchermschaalX4) {
     PPI = 96;
     SchermschaalX4 = 4;
@@ -30,4 +32,11 @@ QString OngeschiktBeeldschermMelding() {
            QStringLiteral(
                "Tervalindo vereist een beeldscherm van minimaal 1600 x 900 pixels met de schaal van "
                "het beeldscherm ingesteld op 100% of meer.");
+}
+
+QRect VensterInGebied(const QSize& gewenst, const QRect& gebied, const QMargins& kader) {
+    const QRect binnen = gebied.marginsRemoved(kader);
+    const QSize grootte(std::max(1, std::min(gewenst.width(), binnen.width())),
+                        std::max(1, std::min(gewenst.height(), binnen.height())));
+    return {binnen.topLeft(), grootte};
 }

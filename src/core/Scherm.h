@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
+#include <QRect>
 #include <QString>
 
 // What start-up needs to know about the screens. main() reads it from the platform; tests fill it
@@ -24,3 +26,9 @@ bool SchermGeschikt(const SchermFeiten& scherm, int PPI);
 
 // The notice shown before the program ends on an unsuitable screen.
 QString OngeschiktBeeldschermMelding();
+
+// Where the main window's client area goes in the screen's available area (what panels and task
+// bars leave free), given the window frame around it: the frame at the area's top-left corner, so
+// the title bar is always on screen, and the client area at its wanted size but never larger than
+// the area leaves. Content that does not fit then scrolls inside the window.
+QRect VensterInGebied(const QSize& gewenst, const QRect& gebied, const QMargins& kader);

@@ -55,20 +55,13 @@ void DeelnemersPaneel::bewerkingenVastleggen() {
 void DeelnemersPaneel::verversen() {
     ToonKeuzelijst(cbSorteren_, e_.weergave.cbDeelnemersSorteren);
     sgDeelnemers_->verversen();
-    // A search moves the current cell; keep it in view.
-    const TekstTabel& dl = e_.sgDeelnemers;
-    const QModelIndex huidig =
-        sgDeelnemers_->model()->index(sgDeelnemers_->model()->modelRij(dl.Row), dl.Col);
-    if (huidig.isValid()) sgDeelnemers_->scrollTo(huidig);
     plaatsen();
 }
 
 void DeelnemersPaneel::plaatsen() {
     const auto S = [this](int grootte) { return e_.Schaal(grootte); };
-    int breedte = 0;
-    for (int k = 0; k < e_.sgDeelnemers.ColCount(); ++k)
-        breedte += std::max(0, e_.sgDeelnemers.ColWidth(k));
-    breedte += S(40);
+    // The grid's columns widen to their content; the panel follows them.
+    const int breedte = sgDeelnemers_->breedteMetSchuifbalk(S(24)) + S(16);
     lTitel_->setGeometry(S(8), S(10), S(100), S(22));
     lSorteren_->setGeometry(S(110), S(10), S(70), S(22));
     cbSorteren_->setGeometry(S(180), S(8), S(150), S(24));

@@ -104,11 +104,15 @@ void InstellingenPaneel::plaatsen() {
     const QSize toernooien = sgToernooien_->passendeGrootte();
     sgToernooien_->setGeometry(S(10), S(45), toernooien.width(), toernooien.height());
 
-    const int rechts = S(575);
+    // The right-hand column keeps clear of the tournaments grid, whose columns widen to their content.
+    const int rechts = std::max(S(575), S(10) + toernooien.width() + S(20));
+    int labels = S(175);
+    for (const QLabel* l : {lCategorie_, lProgramma_, lSchoolgenoten_})
+        labels = std::max(labels, l->sizeHint().width());
     int y = S(45);
     const auto regel = [&](QLabel* l, QComboBox* cb, int breedte) {
-        l->setGeometry(rechts, y, S(175), S(24));
-        cb->setGeometry(rechts + S(180), y, S(breedte), S(24));
+        l->setGeometry(rechts, y, labels, S(24));
+        cb->setGeometry(rechts + labels + S(5), y, S(breedte), S(24));
         y += S(32);
     };
     regel(lCategorie_, cbCategorie_, 60);
@@ -123,7 +127,8 @@ void InstellingenPaneel::plaatsen() {
     bDefault_->setGeometry(rechts, y, S(320), S(28));
     y += S(28);
 
-    const int breedte = rechts + S(330);
+    const int breedte = std::max({rechts + S(330), rechts + categorieen.width() + S(10),
+                                  rechts + punten.width() + S(10), rechts + labels + S(5) + S(140) + S(10)});
     bOK_->setGeometry(breedte - S(38), S(6), S(30), S(26));
     resize(breedte, std::max(y, S(45) + toernooien.height()) + S(10));
 }

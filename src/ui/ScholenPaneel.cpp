@@ -72,10 +72,8 @@ void ScholenPaneel::verversen() {
 
 void ScholenPaneel::plaatsen() {
     const auto S = [this](int grootte) { return e_.Schaal(grootte); };
-    int breedte = 0;
-    for (int k = 0; k < e_.sgScholen.ColCount(); ++k)
-        breedte += std::max(0, e_.sgScholen.ColWidth(k));
-    breedte += S(40);
+    // The grid's columns widen to their content; the panel follows them.
+    const int breedte = sgScholen_->breedteMetSchuifbalk(S(24)) + S(16);
     lTitel_->setGeometry(S(8), S(10), S(80), S(22));
     lSorteren_->setGeometry(S(90), S(10), S(70), S(22));
     cbSorteren_->setGeometry(S(160), S(8), S(120), S(24));

@@ -48,8 +48,8 @@ private slots:
                     "met Sevilla (i.p.v. Swiss Master)."));
         QCOMPARE(
             h[5],
-            QString("Tervalindo draait op Windows-computers (W10 of W11) met een beeldscherm van minimaal "
-                    "1600 x 900 pixels."));
+            QString(
+                "Tervalindo draait op Linux-computers met een beeldscherm van minimaal 1600 x 900 pixels."));
         QCOMPARE(h[6], QString());
         QCOMPARE(
             h[7],

@@ -73,6 +73,34 @@ private slots:
         QCOMPARE(SchermGeschikt(scherm, PPI), geschikt);
     }
 
+    // The main window's client area: the frame at the area's top-left corner, never beyond the area.
+    void vensterInGebied_data() {
+        QTest::addColumn<QSize>("gewenst");
+        QTest::addColumn<QRect>("gebied");
+        QTest::addColumn<QMargins>("kader");
+        QTest::addColumn<QRect>("client");
+        QTest::newRow("past op Full HD") << QSize(1514, 800) << QRect(0, 0, 1920, 1040)
+                                         << QMargins(4, 30, 4, 4) << QRect(4, 30, 1514, 800);
+        QTest::newRow("1600 x 900 op 125 %, paneel boven")
+            << QSize(1893, 988) << QRect(0, 32, 1600, 868) << QMargins(1, 37, 1, 1)
+            << QRect(1, 69, 1598, 830);
+        QTest::newRow("precies passend")
+            << QSize(1514, 800) << QRect(0, 0, 1522, 834) << QMargins(4, 30, 4, 4) << QRect(4, 30, 1514, 800);
+        QTest::newRow("alleen te hoog")
+            << QSize(1514, 800) << QRect(0, 0, 1920, 700) << QMargins(4, 30, 4, 4) << QRect(4, 30, 1514, 666);
+        QTest::newRow("tweede beeldscherm rechts") << QSize(760, 760) << QRect(1920, 0, 1600, 860)
+                                                   << QMargins(2, 2, 2, 2) << QRect(1922, 2, 760, 760);
+        QTest::newRow("geen kader bekend")
+            << QSize(1514, 800) << QRect(0, 0, 800, 600) << QMargins() << QRect(0, 0, 800, 600);
+    }
+    void vensterInGebied() {
+        QFETCH(QSize, gewenst);
+        QFETCH(QRect, gebied);
+        QFETCH(QMargins, kader);
+        QFETCH(QRect, client);
+        QCOMPARE(VensterInGebied(gewenst, gebied, kader), client);
+    }
+
     void melding() {
         QCOMPARE(
             OngeschiktBeeldschermMelding(),
