@@ -8,6 +8,7 @@
 #include "Kolommen.h"
 #include "Layout.h"
 #include "Opstart.h"
+#include "SMWImportBench.h"
 #include "TekstBestand.h"
 
 #include <QCoreApplication>
@@ -71,5 +72,6 @@ int main(int argc, char* argv[]) {
     EventAanmaken(geladen);
     if (!LeesTekstbestand(pad, regels) || !LeesEventbestandRegels(geladen, regels)) return 1;
     uit << "inlezen: " << klok.restart() << " ms (" << geladen.Ndeelnemers << " spelers)\n";
+    if (!MeetSMWImport(uit)) return 1;
     return geladen.Ndeelnemers == e.Ndeelnemers ? 0 : 1;
 }

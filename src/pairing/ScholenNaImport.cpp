@@ -10,9 +10,12 @@ namespace {
 bool AlleTeamsBekend(const EventGegevens& e) {
     const TekstTabel& db = e.sgDatabase;
     const int N = e.Nronden;
-    for (int r = 1; r < db.RowCount(); ++r)
-        if (!db.Cells(Kol::Deelnemer, r).isEmpty() && ZoekSchool(e, db.Cells(Kol::Schoolnaam(N), r)) == 0)
+    for (int r = 1; r < db.RowCount(); ++r) {
+        const QString team = db.Cells(Kol::Schoolnaam(N), r);
+        // A text list names no team at all.
+        if (!db.Cells(Kol::Deelnemer, r).isEmpty() && !team.isEmpty() && ZoekSchool(e, team) == 0)
             return false;
+    }
     return true;
 }
 

@@ -52,10 +52,13 @@ void BlokAfsluiten(EventGegevens& e, int t, int Nd, int hoogteLaatsteRij) {
     const int scheiding = eerste + Nd;
     db.wisRij(scheiding);
     db.setRowHeight(scheiding, TekstTabel::standaardRijhoogte);
+    // The spare rows are emptied as well: a player left there from an earlier, longer list would
+    // otherwise still count (and be saved) as a player hidden by a filter.
     const int laatste = eerste + RijenPerBlok - 1;
-    for (int r = scheiding + 1; r < laatste; ++r)
-        db.setRowHeight(r, -1);
-    if (laatste > scheiding) db.setRowHeight(laatste, hoogteLaatsteRij);
+    for (int r = scheiding + 1; r <= laatste; ++r) {
+        db.wisRij(r);
+        db.setRowHeight(r, r < laatste ? -1 : hoogteLaatsteRij);
+    }
     TToernooi& tr = e.Toernooien[t];
     tr.Rij1 = eerste;
     tr.RijN = eerste + Nd - 1;

@@ -21,5 +21,6 @@ inline int EersteBlokrij(int t) {
 void VasteBlokkenAanbrengen(EventGegevens& e);
 
 // Ends tournament t's block after Nd players: the row after them empty and shown, the rest of the
-// range hidden with the given height for the range's last row; Rij1, RijN and Nspelers follow.
+// range emptied and hidden, with the given height for the range's last row; Rij1, RijN and
+// Nspelers follow.
 void BlokAfsluiten(EventGegevens& e, int t, int Nd, int hoogteLaatsteRij);

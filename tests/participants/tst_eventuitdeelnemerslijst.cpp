@@ -1,5 +1,6 @@
 #include "DeelnemerHulp.h"
 #include "DeelnemerToevoegen.h"
+#include "DeelnemersUitDatabase.h"
 #include "EventGegevens.h"
 #include "EventUitDeelnemerslijst.h"
 #include "Fout.h"
@@ -87,6 +88,56 @@ private slots:
         QCOMPARE(e.Toernooien[1].Afk, QString("GR3"));
         QCOMPARE(e.Toernooien[1].Naam, QString("Toernooi 1"));
         QCOMPARE(e.Toernooien[3].Afk, QString("GR5"));
+    }
+
+    // Lot numbers stay below 100, or a player's key Tnr * 100 + Lotnr would name a player of the next
+    // tournament.
+    void honderdsteLotnummer_data() {
+        QTest::addColumn<bool>("automatisch");
+        QTest::newRow("toegewezen") << true;
+        QTest::newRow("uit de lijst") << false;
+    }
+    void honderdsteLotnummer() {
+        QFETCH(bool, automatisch);
+        EventGegevens e;
+        EventAanmaken(e);
+        QList<QStringList> rijen;
+        for (int i = 1; i <= 100; ++i)
+            rijen << QStringList{QString::number(i),      "Speler " + QString::number(i),       "M", "4",
+                                 automatisch ? "" : "T2", automatisch ? "" : QString::number(i)};
+        VulDeelnemerslijst(e, rijen);
+        try {
+            BepaalDeelnemersUitDeelnemerslijst(e);
+            if (automatisch) ToernooienEnLotnrsToewijzen(e);
+            QFAIL("geen fout");
+        } catch (const TervalindoFout& fout) {
+            QCOMPARE(QString::fromStdString(fout.what()),
+                     QString(automatisch ? "Meer dan 99 spelers in toernooi GR4"
+                                         : "Meer dan 99 spelers in toernooi T2"));
+        }
+        QCOMPARE(e.sgDeelnemers.Cells(DlKol::LOT, 100), QString(automatisch ? "" : "100"));
+    }
+
+    void lotnummerUitBestandZonderOverloop_data() {
+        QTest::addColumn<QString>("lot");
+        QTest::addColumn<int>("dnr");
+        QTest::addColumn<QString>("lijstLot");
+        QTest::newRow("gewoon") << "7" << 207 << "7";
+        QTest::newRow("99") << "99" << 299 << "99";
+        QTest::newRow("100") << "100" << -1 << "100";
+        QTest::newRow("grootste getal") << "2147483647" << -1 << "2147483647";
+        QTest::newRow("negatief") << "-3" << -1 << "-3";
+    }
+    void lotnummerUitBestandZonderOverloop() {
+        QFETCH(QString, lot);
+        QFETCH(int, dnr);
+        QFETCH(QString, lijstLot);
+        EventGegevens e;
+        EventAanmaken(e);
+        VulScoretabel(e, {{"1", "Anna", "V", "T2", lot}});
+        BepaalDeelnemersUitDatabase(e, true);
+        QCOMPARE(e.Spelers[1].Dnr, dnr);
+        QCOMPARE(e.sgDeelnemers.Cells(DlKol::LOT, 1), lijstLot);
     }
 
     void groepZonderToernooi() {
