@@ -54,6 +54,16 @@ struct Weergave {
     QString eWebsiteLokaal;
     QString eWebsiteURL;
 
+    // Wait notices while the server is reached, and the transfer log (one line per upload attempt)
+    bool mGeduld = false;
+    bool mWebsiteGeduld = false;
+    QString mWebsiteLogboek;
+
+    // LITE transfer panel: entry 0 is "Alle bestanden", then the server's file names
+    QStringList clbUploadBestanden;
+    QList<bool> clbUploadAangevinkt;
+    QString mUploadBestandsmap = QStringLiteral("Bestandsmap");
+
     struct Panelen {
         bool pEventInstellingen = false;
         bool pDeelnemers = false;

@@ -13,6 +13,11 @@ public:
     // The web host; the published folder is reached under it.
     virtual QString Webhost() const = 0;
 
+    // False when no server is configured at all, so start-up can say so instead of blaming the network.
+    virtual bool Ingesteld() const { return true; }
+    // The file in which the server is configured, for that notice.
+    virtual QString Instellingenbestand() const { return {}; }
+
     virtual bool ConnectToServer() = 0;
     // Errors while closing are of no interest to anyone.
     virtual void DisconnectFromServer() = 0;
@@ -23,4 +28,7 @@ public:
     virtual bool Lijst(QStringList& namen) = 0;
     // Fetches the published file of that name into the local path, replacing an existing file.
     virtual bool Downloaden(const QString& naamOpServer, const QString& lokaalPad) = 0;
+
+    // Why the last operation failed (never holds the password).
+    virtual QString Foutmelding() const { return {}; }
 };

@@ -8,6 +8,7 @@
 #include "Opstart.h"
 #include "Scherm.h"
 #include "ServerVerbinding.h"
+#include "UploadPaneelOpdrachten.h"
 
 #include <QDir>
 
@@ -43,9 +44,16 @@ bool FormActivate(EventGegevens& e, Dialogen& dlg, ServerVerbinding& server, con
                    QStringLiteral("WEBSITE/");
     w.eWebsiteURL = e.WebsiteURL;
 
+    w.mGeduld = true;
+    if (tonen) tonen();
     e.MetInternet = server.ConnectToServer();
+    w.mGeduld = false;
     if (e.MetInternet)
         dlg.ShowMessage(QStringLiteral("Tervalindo is succesvol verbonden met de server."));
+    else if (!server.Ingesteld())
+        dlg.ShowMessage(QStringLiteral("Er is geen server ingesteld,") + "\n" +
+                        QStringLiteral("lokale bestanden zijn wel toegankelijk.") + "\n\n" +
+                        QStringLiteral("De server wordt ingesteld in ") + server.Instellingenbestand());
     else
         dlg.ShowMessage(QStringLiteral("Tervalindo kan niet verbinden met de server,") + "\n" +
                         QStringLiteral("lokale bestanden zijn wel toegankelijk"));
@@ -63,7 +71,8 @@ bool FormActivate(EventGegevens& e, Dialogen& dlg, ServerVerbinding& server, con
         w.VensterBreedte = e.Schaal(760);
         w.VensterHoogte = e.Schaal(760);
         w.Caption = QStringLiteral("Tervalindo - LITE");
-        // The server's file list is filled here once the transfer panel has its list.
+        if (tonen) tonen();
+        VulBestandenlijstInPanelUpload(e, dlg, server);
         return true;
     }
 

@@ -18,9 +18,19 @@ namespace {
 class ProefServer : public GeenServerVerbinding {
 public:
     bool verbindt = true;
+    bool ingesteld = true;
     int verbroken = 0;
+    QStringList namen;
     QString Webhost() const override { return QStringLiteral("www.voorbeeld.nl"); }
+    bool Ingesteld() const override { return ingesteld; }
+    QString Instellingenbestand() const override {
+        return QStringLiteral("/home/org/.config/Tervalindo/server.ini");
+    }
     bool ConnectToServer() override { return verbindt; }
+    bool Lijst(QStringList& uit) override {
+        uit = namen;
+        return verbindt;
+    }
     void DisconnectFromServer() override { ++verbroken; }
 };
 
@@ -163,8 +173,50 @@ private slots:
         QVERIFY(!w.Hoofdmenu);
         QVERIFY(!w.panelen.sbHelp);
         QVERIFY(w.panelen.pUpload);
-        QCOMPARE(dlg.meldingen, QStringList{GeenVerbinding});
+        // Without a connection the server's file list cannot be had either.
+        QCOMPARE(dlg.meldingen,
+                 (QStringList{GeenVerbinding, "Kan de bestanden op de server niet opvragen."}));
+        QCOMPARE(w.clbUploadBestanden, QStringList());
         QVERIFY(QFileInfo(QDir(werk.path()).filePath("TOERNOOIEN")).isDir());
+    }
+
+    // LITE fills the transfer panel's list from the server once the window shows the panel.
+    void liteModeVultBestandenlijst() {
+        QTemporaryDir werk;
+        EventGegevens e;
+        ScriptDialogen dlg;
+        ProefServer server;
+        server.namen = {"3B.smw", "index.html", "3A.smw"};
+        QVERIFY(FormCreate(e, dlg, Scherm(1920, 1080, 96)));
+        bool paneelVoorDeLijst = false;
+        bool geduldTijdensVerbinden = false;
+        const auto tonen = [&] {
+            if (e.weergave.mGeduld) geduldTijdensVerbinden = true;
+            if (e.weergave.panelen.pUpload && e.weergave.clbUploadBestanden.isEmpty())
+                paneelVoorDeLijst = true;
+        };
+        QVERIFY(FormActivate(e, dlg, server, werk.path(), Kies(TGebruiksmodus::LITE), tonen));
+        QVERIFY(geduldTijdensVerbinden);
+        QVERIFY(!e.weergave.mGeduld);
+        QVERIFY(paneelVoorDeLijst);
+        QCOMPARE(e.weergave.clbUploadBestanden, (QStringList{"Alle bestanden", "3A.smw", "3B.smw"}));
+        QCOMPARE(dlg.meldingen, QStringList{"Tervalindo is succesvol verbonden met de server."});
+    }
+
+    // No host in the settings file: the program says so and where to set it, then works locally.
+    void geenServerIngesteld() {
+        QTemporaryDir werk;
+        EventGegevens e;
+        ScriptDialogen dlg;
+        ProefServer server;
+        server.ingesteld = false;
+        server.verbindt = false;
+        QVERIFY(FormCreate(e, dlg, Scherm(1920, 1080, 96)));
+        QVERIFY(!FormActivate(e, dlg, server, werk.path(), Kies(std::nullopt)));
+        QVERIFY(!e.MetInternet);
+        QCOMPARE(dlg.meldingen,
+                 QStringList{"Er is geen server ingesteld,\nlokale bestanden zijn wel toegankelijk.\n\n"
+                             "De server wordt ingesteld in /home/org/.config/Tervalindo/server.ini"});
     }
 
     // A first FULL start offers the participant-list template in the working folder.
