@@ -3,6 +3,7 @@
 #include "Dialogen.h"
 #include "EventGegevens.h"
 #include "Getallen.h"
+#include "Kolommen.h"
 #include "Layout.h"
 
 #include <array>
@@ -25,6 +26,26 @@ const std::array<std::array<Preset, 5>, 5> kPresets = {{
 
 void wisRijVanaf(TekstTabel& t, int rij) {
     for (int r = rij; r < t.RowCount(); ++r) t.wisRij(r);
+}
+
+// "ronde 9", "ronden 8 en 9", "ronden 6, 7 en 8".
+QString RondenTekst(const QList<int>& ronden) {
+    QStringList nummers;
+    for (const int k : ronden)
+        nummers << QString::number(k);
+    if (nummers.size() == 1) return "ronde " + nummers[0];
+    const QString laatste = nummers.takeLast();
+    return "ronden " + nummers.join(QStringLiteral(", ")) + " en " + laatste;
+}
+
+// Fewer rounds drop the results of the rounds that go; the organiser must agree to that first.
+bool RondenMogenVervallen(const EventGegevens& e, Dialogen& dlg, int NR) {
+    const QList<int> ronden = VervallendeRondenMetUitslag(e.sgDatabase, NR);
+    if (ronden.isEmpty()) return true;
+    const QString vraag =
+        QStringLiteral("Bij %1 ronden vervallen de uitslagen van %2.\n").arg(NR).arg(RondenTekst(ronden)) +
+        QStringLiteral("Toch het aantal ronden wijzigen?");
+    return VraagJaNee(dlg, vraag) == mrYes;
 }
 
 } // namespace
@@ -125,6 +146,20 @@ void DefaultInstellingen(EventGegevens& e) {
     w.cbInstellingenSchoolgenoten.ItemIndex = 0;
 }
 
+bool DefaultwaardenToegestaan(const EventGegevens& e, Dialogen& dlg) {
+    const TekstTabel& db = e.sgDatabase;
+    bool spelers = false;
+    for (int r = 1; r < db.RowCount() && !spelers; ++r)
+        spelers = !db.Cells(Kol::Deelnemer, r).isEmpty();
+    return !spelers ||
+           VraagJaNee(dlg, QStringLiteral(
+                               "Huidige Event-instellingen vervangen door de standaardwaarden?")) == mrYes;
+}
+
+void bInstellingenDefaultClick(EventGegevens& e, Dialogen& dlg) {
+    if (DefaultwaardenToegestaan(e, dlg)) DefaultInstellingen(e);
+}
+
 void cbInstellingenCategorieChange(EventGegevens& e) {
     const int n = e.weergave.cbInstellingenCategorie.ItemIndex + 1;
     if (n < 1 || n > MaxCategorieen) return;
@@ -207,6 +242,9 @@ bool AccepteerInstellingen(EventGegevens& e, Dialogen& dlg) {
         }
     }
     if (opgeschoond) dlg.ShowMessage(QStringLiteral("Categorieëntabel is opgeschoond"));
+
+    // Asked before anything is stored, so "Nee" leaves the Event as it was.
+    if (!RondenMogenVervallen(e, dlg, NR)) return false;
 
     // 7: the categories are stored from here on, even when a later check fails
     if (NC != e.Ncategorieen) e.CategorieGewijzigd = true;

@@ -26,6 +26,67 @@ int ScoretabelRijenVolgensLayout(const EventGegevens& e) {
     return laatsteSpeler + 2;
 }
 
+namespace {
+
+// The number of rounds a score table of this many columns is laid out for; 0 when none.
+int RondenVanKolommen(int kolommen) {
+    const int N = (kolommen - 13) / 3;
+    return (N >= 1 && Kol::Aantal(N) == kolommen) ? N : 0;
+}
+
+// The column a cell of a table for Noud rounds takes in one for N rounds; -1 when its round goes.
+int KolomBijAantalRonden(int kol, int Noud, int N) {
+    if (kol <= Kol::LOT) return kol;
+    if (kol < Kol::Score(Noud)) return kol - 4 <= N ? kol : -1;
+    if (kol <= Kol::Cat(Noud)) return kol - Noud + N;
+    if (kol < Kol::PuntenTotaal(Noud)) {
+        const int k = kol - Kol::Punten(Noud, 0);
+        return k <= N ? Kol::Punten(N, k) : -1;
+    }
+    if (kol == Kol::PuntenTotaal(Noud)) return Kol::PuntenTotaal(N);
+    if (kol < Kol::WP(Noud)) {
+        const int k = kol - Kol::Tegenstander(Noud, 0);
+        return k <= N ? Kol::Tegenstander(N, k) : -1;
+    }
+    return kol - Kol::WP(Noud) + Kol::WP(N);
+}
+
+} // namespace
+
+void ScoretabelNaarAantalRonden(TekstTabel& db, int N) {
+    const int oud = db.ColCount();
+    const int nieuw = Kol::Aantal(N);
+    if (oud == nieuw) return;
+    const int Noud = RondenVanKolommen(oud);
+    db.setColCount(std::max(oud, nieuw));
+    if (Noud > 0) {
+        QList<QString> rij(nieuw);
+        for (int r = 1; r < db.RowCount(); ++r) {
+            rij.fill(QString());
+            for (int kol = 0; kol < oud; ++kol) {
+                const int doel = KolomBijAantalRonden(kol, Noud, N);
+                if (doel >= 0) rij[doel] = db.Cells(kol, r);
+            }
+            for (int kol = 0; kol < db.ColCount(); ++kol)
+                db.setCells(kol, r, kol < nieuw ? rij[kol] : QString());
+        }
+    }
+    db.setColCount(nieuw);
+}
+
+QList<int> VervallendeRondenMetUitslag(const TekstTabel& db, int N) {
+    QList<int> ronden;
+    for (int k = N + 1; k <= RondenVanKolommen(db.ColCount()); ++k) {
+        for (int r = 1; r < db.RowCount(); ++r) {
+            if (!db.Cells(Kol::Deelnemer, r).isEmpty() && !db.Cells(Kol::Resultaat(k), r).isEmpty()) {
+                ronden << k;
+                break;
+            }
+        }
+    }
+    return ronden;
+}
+
 void ZetDeelnemerslijstRijen(EventGegevens& e, int gewenst) {
     TekstTabel& dl = e.sgDeelnemers;
     int laatste = 0;
@@ -97,7 +158,7 @@ void VerwerkInstellingenInLayout(EventGegevens& e) {
     // 9: the score table
     TekstTabel& db = e.sgDatabase;
     db.setRowCount(ScoretabelRijenVolgensLayout(e));
-    db.setColCount(Kol::Aantal(e.Nronden));
+    ScoretabelNaarAantalRonden(db, e.Nronden);
     ScoretabelKoppenEnBreedtes(e);
 
     // 10

@@ -11,9 +11,13 @@
 #include "Layout.h"
 #include "ScholenUitDatabase.h"
 #include "TekstBestand.h"
+#include "Tekstaanpassingen.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <new>
 
 namespace {
 
@@ -40,12 +44,23 @@ QString LeesVeld2(const QString& regel) {
     return eind < 0 ? regel.mid(begin) : regel.mid(begin, eind - begin);
 }
 
+// The most lines an Event file can hold: the settings lines at their capacities, the heading line and
+// a score table at capacity, its players plus room for the empty rows between and after the blocks.
+constexpr int kMaxInstellingsregels = 5 + MaxToernooien + 1 + MaxCategorieen + 5;
+constexpr int kMaxRegels = kMaxInstellingsregels + 1 + MaxDeelnemers + 2 * (MaxToernooien + 1);
+// No line the program writes comes near this; it bounds what a foreign file can make us hold.
+constexpr int kMaxRegellengte = 16384;
+
 // Reads the file's lines one at a time; past the end every line is empty.
 class Regellezer {
 public:
     explicit Regellezer(const QStringList& regels) : regels_(regels) {}
-    QString volgende() { return positie_ < regels_.size() ? regels_[positie_++] : QString(); }
+    QString volgende() { return positie_++ < regels_.size() ? regels_[positie_ - 1] : QString(); }
     bool klaar() const { return positie_ >= regels_.size(); }
+    // The number (from 1) of the line read last, and whether it lay past the end of the file.
+    int nummer() const { return static_cast<int>(positie_); }
+    bool voorbijEinde() const { return positie_ > regels_.size(); }
+    int aantal() const { return static_cast<int>(regels_.size()); }
 
 private:
     const QStringList& regels_;
@@ -77,9 +92,14 @@ private:
     qsizetype positie_ = 0;
 };
 
-int LeesAantal(const QString& tekst, int maximum) {
+int LeesAantal(const QString& tekst, int maximum, int regelnr, const QString& wat) {
     const int n = LeesHeelGetal(tekst, 0);
-    if (n < 0 || n > maximum) throw TervalindoFout(QStringLiteral("Aantal %1 buiten 0..%2").arg(n).arg(maximum));
+    if (n < 0 || n > maximum)
+        throw TervalindoFout(QStringLiteral("Regel %1: %2 %3 ligt niet tussen 0 en %4.")
+                                 .arg(regelnr)
+                                 .arg(wat)
+                                 .arg(n)
+                                 .arg(maximum));
     return n;
 }
 
@@ -87,8 +107,25 @@ bool BevatTekst(const QString& regel, const QString& woord) {
     return regel.contains(woord, Qt::CaseInsensitive);
 }
 
+// Stops the load when the line just read is not what every Event file has there.
+void Verwacht(const Regellezer& lezer, const QString& regel, bool klopt, const QString& verwacht) {
+    if (klopt) return;
+    if (lezer.voorbijEinde())
+        throw TervalindoFout(QStringLiteral("\"%1\" verwacht na regel %2, maar het bestand eindigt daar.")
+                                 .arg(verwacht)
+                                 .arg(lezer.aantal()));
+    const QString gevonden = regel.size() > 40 ? regel.left(40) + QStringLiteral("…") : regel;
+    throw TervalindoFout(QStringLiteral("Regel %1: \"%2\" verwacht, gevonden: \"%3\".")
+                             .arg(lezer.nummer())
+                             .arg(verwacht, gevonden));
+}
+
 // Reads the settings and the score table into e. Throws TervalindoFout on a value beyond a capacity.
 void LeesInGegevens(EventGegevens& e, const QStringList& regels) {
+    if (std::all_of(regels.begin(), regels.end(), [](const QString& r) { return r.isEmpty(); }))
+        throw TervalindoFout(QStringLiteral("Het bestand is leeg."));
+    if (regels.size() > kMaxRegels)
+        throw TervalindoFout(QStringLiteral("Het bestand heeft meer dan %1 regels.").arg(kMaxRegels));
     Regellezer lezer(regels);
 
     QString regel = lezer.volgende();
@@ -109,20 +146,29 @@ void LeesInGegevens(EventGegevens& e, const QStringList& regels) {
         e.Event.Schoolgenoten = LeesVeld2(regel);
         regel = lezer.volgende();
     }
-    if (BevatTekst(regel, QStringLiteral("Toernooien"))) e.Ntoernooien = LeesAantal(LeesVeld2(regel), MaxToernooien);
+    // Without this line the tournament lines would be counted by the previous Event's settings.
+    Verwacht(lezer, regel, BevatTekst(regel, QStringLiteral("Toernooien")),
+             QStringLiteral("Aantal Toernooien:"));
+    e.Ntoernooien =
+        LeesAantal(LeesVeld2(regel), MaxToernooien, lezer.nummer(), QStringLiteral("aantal toernooien"));
 
     for (int t = 1; t <= e.Ntoernooien; ++t) {
         Veldlezer velden(lezer.volgende());
         TToernooi& tr = e.Toernooien[t];
         tr.Naam = velden.veld();
         tr.Afk = velden.veld();
-        e.Nronden = LeesAantal(velden.veld(), MaxRonden);
+        e.Nronden = LeesAantal(velden.veld(), MaxRonden, lezer.nummer(), QStringLiteral("aantal ronden"));
         tr.Arbiter = velden.veldOfRest();
         tr.SMWbestand = velden.veldOfRest();
         tr.Nspelers = 0;
     }
 
-    e.Ncategorieen = LeesAantal(LeesVeld2(lezer.volgende()), MaxCategorieen);
+    // With the tournament count line, this label is what makes the lines an Event file.
+    const QString catregel = lezer.volgende();
+    Verwacht(lezer, catregel, BevatTekst(catregel, QStringLiteral("Categorie")),
+             QStringLiteral("Aantal Categorieën:"));
+    e.Ncategorieen =
+        LeesAantal(LeesVeld2(catregel), MaxCategorieen, lezer.nummer(), QStringLiteral("aantal categorieën"));
     for (int c = 1; c <= e.Ncategorieen; ++c) {
         QString catregel = lezer.volgende();
         if (catregel.isEmpty()) catregel = QStringLiteral("?;?;?;?");
@@ -151,7 +197,11 @@ void LeesInGegevens(EventGegevens& e, const QStringList& regels) {
     int spelers = 0;
     for (const QString& r : tabelregels)
         if (!r.section(u';', Kol::Deelnemer, Kol::Deelnemer).isEmpty()) ++spelers;
-    if (spelers > MaxDeelnemers) throw TervalindoFout(QStringLiteral("Meer dan %1 deelnemers").arg(MaxDeelnemers));
+    if (spelers > MaxDeelnemers)
+        throw TervalindoFout(
+            QStringLiteral("Het bestand bevat %1 deelnemers; de Totaal-scoretabel kan er %2 houden.")
+                .arg(spelers)
+                .arg(MaxDeelnemers));
 
     TekstTabel& db = e.sgDatabase;
     const int kolommen = Kol::Aantal(e.Nronden);
@@ -185,21 +235,27 @@ bool GeenBestandTochDoorgaan(EventGegevens& e, Dialogen& dlg, bool Vragen) {
     return false;
 }
 
-QStringList EventbestandRegels(const EventGegevens& e) {
+QStringList EventbestandRegels(const EventGegevens& e, Tekstaanpassingen* aanpassingen) {
+    Tekstaanpassingen eigen;
+    Tekstaanpassingen& a = aanpassingen ? *aanpassingen : eigen;
     QStringList regels;
-    regels << (e.Event.Naam.isEmpty() ? QStringLiteral("Tervalindo-bestand") : e.Event.Naam);
+    regels << a.Veld(e.Event.Naam.isEmpty() ? QStringLiteral("Tervalindo-bestand") : e.Event.Naam);
     regels << "Jaartal:;" + QString::number(e.Jaartal);
-    regels << "Indelingsprogramma:;" + e.Event.Indelingsprogramma;
-    regels << "Schoolgenoten tegen elkaar:;" + e.Event.Schoolgenoten;
+    regels << "Indelingsprogramma:;" + a.Veld(e.Event.Indelingsprogramma);
+    regels << "Schoolgenoten tegen elkaar:;" + a.Veld(e.Event.Schoolgenoten);
     regels << "Aantal Toernooien:;" + QString::number(e.Ntoernooien);
     for (int t = 1; t <= e.Ntoernooien; ++t) {
         const TToernooi& tr = e.Toernooien[t];
-        regels << QStringList{tr.Naam, tr.Afk, QString::number(e.Nronden), tr.Arbiter, tr.SMWbestand}.join(u';');
+        regels << QStringList{a.Veld(tr.Naam), a.Veld(tr.Afk), QString::number(e.Nronden), a.Veld(tr.Arbiter),
+                              a.Veld(tr.SMWbestand)}
+                      .join(u';');
     }
     regels << "Aantal Categorieën:;" + QString::number(e.Ncategorieen);
     for (int c = 1; c <= e.Ncategorieen; ++c) {
         const TCategorie& cat = e.Categorieen[c];
-        regels << QStringList{cat.Afk, cat.Naam, QString::number(cat.Nmax), QString::number(cat.Nbeste)}.join(u';');
+        regels << QStringList{a.Veld(cat.Afk), a.Veld(cat.Naam), QString::number(cat.Nmax),
+                              QString::number(cat.Nbeste)}
+                      .join(u';');
     }
     regels << QStringLiteral("Puntentelling:");
     regels << "Punten voor winst:;" + PuntenTekst(e.Pwinst);
@@ -207,30 +263,31 @@ QStringList EventbestandRegels(const EventGegevens& e) {
     regels << "Punten voor verlies:;" + PuntenTekst(e.Pverlies);
     regels << "Punten voor afwezig:;" + PuntenTekst(e.Pafwezig);
 
-    // Row 1 may be empty while later rows hold players (a fixed block whose tournament has none yet);
-    // those players must still be saved.
+    if (!HeeftSpelers(e)) return regels;
     const TekstTabel& db = e.sgDatabase;
-    bool spelers = false;
-    for (int r = 1; r < db.RowCount() && !spelers; ++r) spelers = !db.Cells(Kol::Deelnemer, r).isEmpty();
-    if (!spelers) return regels;
     for (int r = 0; r < db.RowCount(); ++r) {
         // Hidden empty rows are the spare rows of a fixed block and stay out of the file; a player
         // hidden by a filter is still a player and is written.
         if (!db.RijZichtbaar(r) && db.Cells(Kol::Deelnemer, r).isEmpty()) continue;
         QString regel;
-        for (int k = 0; k < db.ColCount(); ++k) regel += db.Cells(k, r) + u';';
+        for (int k = 0; k < db.ColCount(); ++k)
+            regel += a.Veld(db.Cells(k, r)) + u';';
         regels << regel;
     }
     return regels;
 }
 
-bool LeesEventbestandRegels(EventGegevens& e, const QStringList& regels) {
+bool LeesEventbestandRegels(EventGegevens& e, const QStringList& regels, QString* reden) {
     // Work on a copy: a file that fails half-way leaves the Event exactly as it was, so a later
     // save can never write a half-read table over a good file.
     EventGegevens nieuw = e;
     try {
         LeesInGegevens(nieuw, regels);
-    } catch (const TervalindoFout&) {
+    } catch (const TervalindoFout& fout) {
+        if (reden) *reden = fout.Tekst();
+        return false;
+    } catch (const std::bad_alloc&) {
+        if (reden) *reden = QStringLiteral("Er is onvoldoende geheugen om het bestand in te lezen.");
         return false;
     }
     e = std::move(nieuw);
@@ -248,11 +305,13 @@ bool MenuBestandOpslaanClick(EventGegevens& e, Dialogen& dlg) {
     if (QFileInfo::exists(pad) && VraagJaNee(dlg, QStringLiteral("Bestand bestaat al, overschrijven?")) != mrYes)
         return false;
     ZetBestand(e, pad);
-    if (!SchrijfTekstbestand(pad, EventbestandRegels(e))) {
+    Tekstaanpassingen aanpassingen;
+    if (!SchrijfTekstbestand(pad, EventbestandRegels(e, &aanpassingen))) {
         dlg.ShowMessage("Fout bij opslaan van bestand\n" + e.Bestandsnaam);
         return false;
     }
     dlg.ShowMessage("Bestand opgeslagen: \n" + e.Bestandsnaam);
+    aanpassingen.Meld(dlg);
     e.ZetWebsitemapLokaal();
     return true;
 }
@@ -263,8 +322,10 @@ void MenuBestandInlezenClick(EventGegevens& e, Dialogen& dlg) {
                          QStringLiteral("CSV-bestanden (*.csv);;Alle bestanden (*)"), pad))
         return;
     QStringList regels;
-    if (!LeesTekstbestand(pad, regels) || !LeesEventbestandRegels(e, regels)) {
-        dlg.ShowMessage(QStringLiteral("Fout bij inlezen van bestand"));
+    QString reden;
+    if (!LeesTekstbestand(pad, regels, &reden, {kMaxRegels, kMaxRegellengte}) ||
+        !LeesEventbestandRegels(e, regels, &reden)) {
+        dlg.ShowMessage("Fout bij inlezen van bestand\n" + reden);
         return;
     }
     ZetBestand(e, pad);
@@ -278,7 +339,8 @@ void MenuBestandInlezenClick(EventGegevens& e, Dialogen& dlg) {
     e.ZetWebsitemapLokaal();
 }
 
-void MenuBestandNieuwClick(EventGegevens& e) {
+void MenuBestandNieuwClick(EventGegevens& e, Dialogen& dlg) {
+    if (!DefaultwaardenToegestaan(e, dlg)) return;
     DefaultInstellingen(e);
     e.weergave.panelen.pEventInstellingen = true;
 }

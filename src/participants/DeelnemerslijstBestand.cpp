@@ -2,6 +2,9 @@
 
 #include "EventGegevens.h"
 #include "Kolommen.h"
+#include "Tekstaanpassingen.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -20,23 +23,46 @@ const QStringList& ToegestaneKoppen(int veld) {
     return koppen[veld];
 }
 
-bool IsKopregel(const QString& regel) {
+// Empty when the line is a valid heading line, otherwise what is wrong with it.
+QString KopregelFout(const QString& regel, int regelnr) {
     // With a ";" added, a line of exactly nine fields still yields nine.
     const QStringList velden = (regel + u';').split(u';');
-    for (int k = 0; k < DlKol::Aantal; ++k)
-        if (k >= velden.size() || !ToegestaneKoppen(k).contains(velden[k])) return false;
-    return true;
+    for (int k = 0; k < DlKol::Aantal; ++k) {
+        if (k < velden.size() && ToegestaneKoppen(k).contains(velden[k])) continue;
+        const QString verwacht = '"' + ToegestaneKoppen(k).join(QStringLiteral("\" of \"")) + '"';
+        QString fout = QStringLiteral("Regel %1, veld %2: %3 verwacht").arg(regelnr).arg(k + 1).arg(verwacht);
+        if (k >= velden.size() - 1) {
+            fout += QStringLiteral(", maar de regel houdt daar op.");
+        } else {
+            const QString gevonden =
+                velden[k].size() > 40 ? velden[k].left(40) + QStringLiteral("…") : velden[k];
+            fout += QStringLiteral(", gevonden: \"%1\".").arg(gevonden);
+        }
+        // Spreadsheets elsewhere separate by comma or tab.
+        if (!regel.contains(u';') && (regel.contains(u',') || regel.contains(u'\t')))
+            fout += QStringLiteral(" De velden moeten gescheiden zijn door \";\".");
+        return fout;
+    }
+    return {};
 }
 
 } // namespace
 
-int ZoekKopregel(const QStringList& regels) {
+int ZoekKopregel(const QStringList& regels, QString* waarom) {
+    auto ongeldig = [&](const QString& reden) {
+        if (waarom) *waarom = reden;
+        return -1;
+    };
+    if (std::all_of(regels.begin(), regels.end(), [](const QString& r) { return r.trimmed().isEmpty(); }))
+        return ongeldig(QStringLiteral("Het bestand is leeg."));
     for (int i = 0; i < regels.size(); ++i) {
         if (!regels[i].contains(QStringLiteral("ID"), Qt::CaseInsensitive)) continue;
-        if (i == regels.size() - 1) return -1;
-        return IsKopregel(regels[i]) ? i : -1;
+        if (i == regels.size() - 1)
+            return ongeldig(QStringLiteral("Regel %1: na de kopregel volgen geen deelnemers.").arg(i + 1));
+        const QString fout = KopregelFout(regels[i], i + 1);
+        return fout.isEmpty() ? i : ongeldig(fout);
     }
-    return -1;
+    return ongeldig(QStringLiteral("Geen kopregel gevonden: geen regel bevat \"ID\"."));
 }
 
 QStringList SplitsDeelnemerregel(const QString& regel, GevuldeVelden& gevuld) {
@@ -86,15 +112,17 @@ GevuldeVelden LeesDeelnemerregels(EventGegevens& e, const QStringList& regels, i
     return gevuld;
 }
 
-QStringList DeelnemerslijstRegels(const EventGegevens& e) {
+QStringList DeelnemerslijstRegels(const EventGegevens& e, Tekstaanpassingen* aanpassingen) {
+    Tekstaanpassingen eigen;
+    Tekstaanpassingen& a = aanpassingen ? *aanpassingen : eigen;
     const TekstTabel& dl = e.sgDeelnemers;
     QStringList regels;
     for (int r = 1; r < dl.RowCount(); ++r) {
         if (dl.Cells(DlKol::Deelnemer, r).isEmpty()) continue;
         QString regel;
         for (int k = 0; k < DlKol::Cat; ++k)
-            regel += dl.Cells(k, r) + u';';
-        regels.append(regel + dl.Cells(DlKol::Cat, r));
+            regel += a.Veld(dl.Cells(k, r)) + u';';
+        regels.append(regel + a.Veld(dl.Cells(DlKol::Cat, r)));
     }
     return regels;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class Tekstaanpassingen;
 struct EventGegevens;
 
 // The participant list file as lines: ";"-separated fields without quoting, a heading line with nine
@@ -17,8 +18,8 @@ struct GevuldeVelden {
 
 // The heading line is the first line containing "ID" in any letter case. Its index, or -1 when the
 // list is not valid: no such line, nothing after it, or its first nine fields are not the
-// expected headings.
-int ZoekKopregel(const QStringList& regels);
+// expected headings; waarom then says what was found where, and what was expected.
+int ZoekKopregel(const QStringList& regels, QString* waarom = nullptr);
 
 // The nine fields of a participant line; fields missing at the end are empty. A TRN, LOT or S-NR
 // field that is blank although the line still had text there clears its flag in gevuld.
@@ -28,8 +29,9 @@ QStringList SplitsDeelnemerregel(const QString& regel, GevuldeVelden& gevuld);
 // Ndeelnemers to their number. Rows of an earlier, longer list are emptied.
 GevuldeVelden LeesDeelnemerregels(EventGegevens& e, const QStringList& regels, int kopregel);
 
-// The export: each participant row with a name, its nine cells joined by ";".
-QStringList DeelnemerslijstRegels(const EventGegevens& e);
+// The export: each participant row with a name, its nine cells joined by ";". Cells that had to change
+// to fit the file are noted in aanpassingen.
+QStringList DeelnemerslijstRegels(const EventGegevens& e, Tekstaanpassingen* aanpassingen = nullptr);
 
 // The template: the heading line and one example participant.
 QStringList SjabloonRegels();

@@ -5,6 +5,7 @@
 #include "EventGegevens.h"
 #include "Kolommen.h"
 #include "TekstBestand.h"
+#include "Tekstaanpassingen.h"
 #include "VeiligeBestandsnaam.h"
 
 #include <QDir>
@@ -31,11 +32,13 @@ void MenuExportDeelnemerslijstClick(EventGegevens& e, Dialogen& dlg) {
     if (VraagJaNee(dlg, QStringLiteral("Deelnemerslijst exporteren?")) != mrYes) return;
 
     const QString naam = VeiligeBestandsnaam(e.Event.Naam + QStringLiteral("_Deelnemerslijst.csv"));
-    if (!SchrijfTekstbestand(QDir(e.ToernooienDir).filePath(naam), DeelnemerslijstRegels(e))) {
+    Tekstaanpassingen aanpassingen;
+    if (!SchrijfTekstbestand(QDir(e.ToernooienDir).filePath(naam), DeelnemerslijstRegels(e, &aanpassingen))) {
         dlg.ShowMessage(QStringLiteral("Fout bij maken van deelnemerslijst"));
         return;
     }
     dlg.ShowMessage(QStringLiteral("Deelnemerslijst gemaakt: ") + naam);
+    aanpassingen.Meld(dlg);
 }
 
 void MenuExportSjabloonClick(EventGegevens& e, Dialogen& dlg) {

@@ -16,7 +16,12 @@
 
 namespace {
 
-void Importeer(EventGegevens& e, Dialogen& dlg, const QStringList& regels, int kopregel) {
+const QString kFout = QStringLiteral("Fout bij importeren van Deelnemerslijst");
+
+// While regelsOpVolgorde holds, participant row r is line kopregel + 1 + r of the file (both from 1),
+// so a fault in a row can name its line; after sorting it names the participant's row.
+void Importeer(EventGegevens& e, Dialogen& dlg, const QStringList& regels, int kopregel,
+               bool& regelsOpVolgorde) {
     const GevuldeVelden gevuld = LeesDeelnemerregels(e, regels, kopregel);
     const int gelezen = e.Ndeelnemers;
 
@@ -34,6 +39,7 @@ void Importeer(EventGegevens& e, Dialogen& dlg, const QStringList& regels, int k
     }
 
     Weergave& w = e.weergave;
+    regelsOpVolgorde = false;
     w.cbDeelnemersSorteren.ItemIndex = 2;
     SorteerDeelnemers(e, QStringLiteral("TRN"));
 
@@ -66,20 +72,39 @@ void MenuImportDeelnemerslijstClick(EventGegevens& e, Dialogen& dlg) {
         return;
 
     QStringList regels;
-    if (!LeesTekstbestand(pad, regels)) {
-        dlg.ShowMessage(QStringLiteral("Fout bij importeren van Deelnemerslijst"));
+    QString waarom;
+    if (!LeesTekstbestand(pad, regels, &waarom)) {
+        dlg.ShowMessage(kFout + '\n' + waarom);
         return;
     }
-    const int kopregel = ZoekKopregel(regels);
+    const int kopregel = ZoekKopregel(regels, &waarom);
     if (kopregel < 0) {
-        dlg.ShowMessage(QStringLiteral("Geen geldige ledenlijst, gebruik het Ledenlijst-sjabloon"));
+        dlg.ShowMessage("Geen geldige ledenlijst, gebruik het Ledenlijst-sjabloon\n" + waarom);
+        return;
+    }
+    // Counted before any row is written: the list holds no more than the participant records.
+    const qsizetype deelnemers = regels.size() - kopregel - 1;
+    if (deelnemers > MaxDeelnemers) {
+        dlg.ShowMessage(kFout +
+                        QStringLiteral("\nHet bestand bevat %1 regels met deelnemers; de Deelnemerslijst kan "
+                                       "er %2 houden.")
+                            .arg(deelnemers)
+                            .arg(MaxDeelnemers));
         return;
     }
 
-    e.BestandsDir = QFileInfo(pad).absolutePath();
+    // A failed import leaves the participant list and the Event as they were.
+    EventGegevens voor = e;
+    bool regelsOpVolgorde = true;
     try {
-        Importeer(e, dlg, regels, kopregel);
-    } catch (const TervalindoFout&) {
-        dlg.ShowMessage(QStringLiteral("Fout bij importeren van Deelnemerslijst"));
+        e.BestandsDir = QFileInfo(pad).absolutePath();
+        Importeer(e, dlg, regels, kopregel, regelsOpVolgorde);
+    } catch (const TervalindoFout& fout) {
+        e = std::move(voor);
+        QString plaats;
+        if (fout.Rij() > 0)
+            plaats = regelsOpVolgorde ? QStringLiteral("Regel %1, ").arg(kopregel + 1 + fout.Rij())
+                                      : QStringLiteral("Deelnemer %1, ").arg(fout.Rij());
+        dlg.ShowMessage(kFout + '\n' + plaats + fout.Tekst());
     }
 }

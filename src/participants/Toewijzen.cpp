@@ -23,7 +23,12 @@ void ToernooienEnLotnrsToewijzen(EventGegevens& e) {
             s.Tnr = 3;
             e.Toernooien[3].Afk = QStringLiteral("GR5");
         }
-        if (s.Tnr == 0) throw TervalindoFout(QStringLiteral("Deelnemer %1 zonder toernooi").arg(i));
+        if (s.Tnr == 0)
+            throw TervalindoFout(
+                QStringLiteral("veld TRN: \"%1\" is geen toernooi en groep \"%2\" ligt niet tussen 1 en 5; "
+                               "een toernooi of groep 1 t/m 5 verwacht.")
+                    .arg(dl.Cells(DlKol::TRN, i), dl.Cells(DlKol::GRP, i)),
+                i);
         if (lotnummers[s.Tnr] == MaxLotnr) throw TeveelSpelers(e, s.Tnr);
         s.Lotnr = ++lotnummers[s.Tnr];
         dl.setCells(DlKol::TRN, i, e.Toernooien[s.Tnr].Afk);

@@ -58,7 +58,7 @@ HoofdVenster::HoofdVenster(EventGegevens& e, Dialogen& dlg, ServerVerbinding& se
     connect(pEventInstellingen_, &InstellingenPaneel::bInstellingenOKClick, this,
             [this] { uitvoeren([this] { ::bInstellingenOKClick(e_, dlg_); }); });
     connect(pEventInstellingen_, &InstellingenPaneel::bInstellingenDefaultClick, this,
-            [this] { uitvoeren([this] { DefaultInstellingen(e_); }); });
+            [this] { uitvoeren([this] { ::bInstellingenDefaultClick(e_, dlg_); }); });
     connect(sbHelp_, &HelpPaneel::bHelpOKClick, this, [this] { uitvoeren([this] { ::bHelpOKClick(e_); }); });
     connect(pDeelnemers_, &DeelnemersPaneel::bDeelnemersOKClick, this,
             [this] { uitvoeren([this] { ::bDeelnemersOKClick(e_); }); });
@@ -103,7 +103,7 @@ void HoofdVenster::menusMaken() {
         };
     };
     opdracht(bestand, QStringLiteral("MenuBestandNieuw"), QStringLiteral("Nieuw"), QKeySequence::New,
-             viaBestand([this] { MenuBestandNieuwClick(e_); }));
+             viaBestand([this] { MenuBestandNieuwClick(e_, dlg_); }));
     opdracht(bestand, QStringLiteral("MenuBestandInlezen"), QStringLiteral("Inlezen"), QKeySequence::Open,
              viaBestand([this] { MenuBestandInlezenClick(e_, dlg_); }));
     QMenu* importeren = bestand->addMenu(QStringLiteral("Import"));

@@ -1,7 +1,10 @@
 #include "EventGegevens.h"
 #include "Instellingen.h"
+#include "Kolommen.h"
+#include "Layout.h"
 #include "Opstart.h"
 #include "ScriptDialogen.h"
+#include "TestHulp.h"
 #include "TestMain.h"
 
 #include <QTest>
@@ -11,6 +14,13 @@ namespace {
 // A fresh Event as the main window creates it.
 void nieuwEvent(EventGegevens& e) {
     EventAanmaken(e);
+}
+
+QStringList Vragen(const ScriptDialogen& dlg) {
+    QStringList teksten;
+    for (const auto& v : dlg.vragen)
+        teksten << v.tekst;
+    return teksten;
 }
 
 } // namespace
@@ -213,6 +223,95 @@ private slots:
         QCOMPARE(dlg.vragen[0].type, DlgType::Bevestiging);
         QCOMPARE(e.Event.Indelingsprogramma, QString(aanvaard ? "Sevilla" : "SwissMaster"));
         QCOMPARE(e.Event.Schoolgenoten, QString(aanvaard ? "Vanaf ronde 5" : ""));
+    }
+
+    // Fewer rounds drop results: only after a question that names the rounds, and "Nee" stores nothing.
+    void rondenMetUitslagVervallen_data() {
+        QTest::addColumn<QString>("ronden");
+        QTest::addColumn<QStringList>("uitslagen");
+        QTest::addColumn<int>("antwoord");
+        QTest::addColumn<QString>("vraag");
+        QTest::addColumn<bool>("aanvaard");
+        const QStringList negen{"1", "1", "0", "½", "1", "0", "1", "½", "-"};
+        QTest::newRow("twee ronden, ja") << "7" << negen << mrYes
+                                         << "Bij 7 ronden vervallen de uitslagen van ronden 8 en 9.\n"
+                                            "Toch het aantal ronden wijzigen?"
+                                         << true;
+        QTest::newRow("twee ronden, nee") << "7" << negen << mrNo
+                                          << "Bij 7 ronden vervallen de uitslagen van ronden 8 en 9.\n"
+                                             "Toch het aantal ronden wijzigen?"
+                                          << false;
+        QTest::newRow("drie ronden, gesloten")
+            << "5" << QStringList{"1", "1", "1", "1", "1", "1", "1", "1"} << mrCancel
+            << "Bij 5 ronden vervallen de uitslagen van ronden 6, 7 en 8.\n"
+               "Toch het aantal ronden wijzigen?"
+            << false;
+        QTest::newRow("een ronde")
+            << "8" << negen << mrYes
+            << "Bij 8 ronden vervallen de uitslagen van ronde 9.\nToch het aantal ronden wijzigen?" << true;
+        QTest::newRow("lege ronden vervallen zonder vraag")
+            << "7" << QStringList{"1", "0"} << 0 << QString() << true;
+    }
+    void rondenMetUitslagVervallen() {
+        QFETCH(QString, ronden);
+        QFETCH(QStringList, uitslagen);
+        QFETCH(int, antwoord);
+        QFETCH(QString, vraag);
+        QFETCH(bool, aanvaard);
+        EventGegevens e;
+        nieuwEvent(e);
+        e.sgInstellingenToernooien.setCells(3, 1, "9");
+        ScriptDialogen dlg;
+        QVERIFY(AccepteerInstellingen(e, dlg));
+        VerwerkInstellingenInLayout(e);
+        VulScoretabel(e, {{"1", "Anna", "V", "T1", "1", uitslagen}});
+
+        e.sgInstellingenToernooien.setCells(3, 1, ronden);
+        e.weergave.eInstellingenEvent = "Nieuwe naam";
+        e.weergave.cbInstellingenCategorie.ItemIndex = 1; // 2 categories: stored only when accepted
+        cbInstellingenCategorieChange(e);
+        e.Ncategorieen = 3;
+        if (antwoord) dlg.knoppen.enqueue(antwoord);
+        QCOMPARE(AccepteerInstellingen(e, dlg), aanvaard);
+        QCOMPARE(Vragen(dlg), vraag.isEmpty() ? QStringList{} : QStringList{vraag});
+        QCOMPARE(e.Nronden, aanvaard ? ronden.toInt() : 9);
+        QCOMPARE(e.Ncategorieen, aanvaard ? 2 : 3);
+        QCOMPARE(e.Event.Naam, QString(aanvaard ? "Nieuwe naam" : "QT 678 in 2020 (defaultwaarden)"));
+        QCOMPARE(e.sgDatabase.Cells(Kol::Resultaat(9), 1), uitslagen.value(8));
+    }
+
+    // "Kies defaultwaarden voor alles" asks first when the Event has players.
+    void defaultwaardenKnop_data() {
+        QTest::addColumn<bool>("spelers");
+        QTest::addColumn<int>("antwoord");
+        QTest::addColumn<bool>("vervangen");
+        QTest::newRow("zonder spelers") << false << 0 << true;
+        QTest::newRow("met spelers, ja") << true << mrYes << true;
+        QTest::newRow("met spelers, nee") << true << mrNo << false;
+        QTest::newRow("met spelers, gesloten") << true << mrCancel << false;
+    }
+    void defaultwaardenKnop() {
+        QFETCH(bool, spelers);
+        QFETCH(int, antwoord);
+        QFETCH(bool, vervangen);
+        EventGegevens e;
+        nieuwEvent(e);
+        e.sgInstellingenToernooien.setCells(1, 1, "Groep 3");
+        e.weergave.eInstellingenEvent = "Schoolschaak Utrecht";
+        ScriptDialogen dlg;
+        QVERIFY(AccepteerInstellingen(e, dlg));
+        // A player in a later row counts too.
+        if (spelers) VulScoretabel(e, {{}, {"1", "Anna", "V", "T1", "1"}});
+        if (antwoord) dlg.knoppen.enqueue(antwoord);
+        bInstellingenDefaultClick(e, dlg);
+        QCOMPARE(Vragen(dlg),
+                 spelers ? QStringList{"Huidige Event-instellingen vervangen door de standaardwaarden?"}
+                         : QStringList{});
+        if (spelers) QCOMPARE(dlg.vragen[0].captions, (QStringList{"Ja", "Nee"}));
+        QCOMPARE(e.Event.Naam,
+                 QString(vervangen ? "QT 678 in 2020 (defaultwaarden)" : "Schoolschaak Utrecht"));
+        QCOMPARE(e.Toernooien[1].Naam, QString(vervangen ? "Toernooi 1" : "Groep 3"));
+        QCOMPARE(e.sgInstellingenToernooien.Cells(1, 1), QString(vervangen ? "Toernooi 1" : "Groep 3"));
     }
 
     void zonderSelectieBlijftVorigeWaarde() {

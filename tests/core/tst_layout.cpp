@@ -151,6 +151,116 @@ private slots:
         QCOMPARE(e.sgDatabase.RowCount(), 4);
     }
 
+    // Every cell of a player row moves with its column when the number of rounds changes.
+    void cellenVerhuizenMetHunKolom_data() {
+        QTest::addColumn<int>("van");
+        QTest::addColumn<int>("naar");
+        QTest::addColumn<QStringList>("rij");
+        QTest::addColumn<QStringList>("verwacht");
+        // ID DEELNEMER M/V TRN LOT | R1 R2 | SCORE SCHOOLNAAM S-NR CAT | R1 R2 | PUNTEN | T1 T2 | WP SB PS
+        const QStringList twee{"11", "Anna", "V", "T1", "1", "1", "½",   "1,5",  "De Wissel", "2404",
+                               "G",  "3",    "2", "5",  "4", "7", "2,5", "3,25", "6"};
+        const QStringList drie{"11", "Anna", "V", "T1", "1", "1", "½", "", "1,5", "De Wissel", "2404",
+                               "G",  "3",    "2", "",   "5", "4", "7", "", "2,5", "3,25",      "6"};
+        QTest::newRow("2 naar 3") << 2 << 3 << twee << drie;
+        QStringList vol = drie;
+        vol[7] = "0";  // R3 result
+        vol[14] = "1"; // R3 points
+        vol[18] = "9"; // T3
+        QTest::newRow("3 naar 2") << 3 << 2 << vol << twee;
+        QTest::newRow("2 naar 1") << 2 << 1 << twee
+                                  << QStringList{"11",   "Anna", "V", "T1", "1", "1",   "1,5",  "De Wissel",
+                                                 "2404", "G",    "3", "5",  "4", "2,5", "3,25", "6"};
+    }
+    void cellenVerhuizenMetHunKolom() {
+        QFETCH(int, van);
+        QFETCH(int, naar);
+        QFETCH(QStringList, rij);
+        QFETCH(QStringList, verwacht);
+        EventGegevens e;
+        EventAanmaken(e);
+        e.Nronden = van;
+        VerwerkInstellingenInLayout(e);
+        TekstTabel& db = e.sgDatabase;
+        db.setRowCount(4);
+        for (int k = 0; k < rij.size(); ++k)
+            db.setCells(k, 1, rij[k]);
+        db.setCells(Kol::Deelnemer, 2, "Bert"); // a second player with only a name
+        BepaalToernooienUitDatabase(e);
+
+        e.Nronden = naar;
+        VerwerkInstellingenInLayout(e);
+        QCOMPARE(db.ColCount(), int(verwacht.size()));
+        QStringList gelezen;
+        for (int k = 0; k < db.ColCount(); ++k)
+            gelezen << db.Cells(k, 1);
+        QCOMPARE(gelezen, verwacht);
+        QCOMPARE(db.Cells(Kol::Deelnemer, 2), QString("Bert"));
+        QCOMPARE(db.Cells(Kol::Schoolnaam(naar), 0), QString("SCHOOLNAAM"));
+    }
+
+    // The case: 7 to 9 rounds keeps results, schools and categories under their headings.
+    void zevenNaarNegenRonden() {
+        EventGegevens e;
+        EventAanmaken(e);
+        VulScoretabel(e, {{"1",
+                           "Anna",
+                           "V",
+                           "T1",
+                           "1",
+                           {"1", "½", "0", "1", "1", "0", "½"},
+                           "De Wissel",
+                           "2404",
+                           "K",
+                           "9"},
+                          {"2",
+                           "Bert",
+                           "M",
+                           "T1",
+                           "2",
+                           {"0", "½", "1", "0", "0", "1", "½"},
+                           "Sint Jan",
+                           "2405",
+                           "G",
+                           "7"}});
+        BepaalToernooienUitDatabase(e);
+        e.Nronden = 9;
+        VerwerkInstellingenInLayout(e);
+        const TekstTabel& db = e.sgDatabase;
+        QCOMPARE(db.Cells(Kol::Resultaat(7), 2), QString("½"));
+        QCOMPARE(db.Cells(Kol::Resultaat(8), 1), QString());
+        QCOMPARE(db.Cells(Kol::Schoolnaam(9), 1), QString("De Wissel"));
+        QCOMPARE(db.Cells(Kol::Snr(9), 2), QString("2405"));
+        QCOMPARE(db.Cells(Kol::Cat(9), 1), QString("K"));
+        QCOMPARE(db.Cells(Kol::PuntenTotaal(9), 2), QString("7"));
+        QCOMPARE(db.Cells(Kol::Punten(9, 9), 1), QString());
+    }
+
+    void vervallendeRonden_data() {
+        QTest::addColumn<QStringList>("uitslagen");
+        QTest::addColumn<int>("naar");
+        QTest::addColumn<QList<int>>("ronden");
+        QTest::newRow("niets gespeeld") << QStringList{} << 5 << QList<int>{};
+        QTest::newRow("alleen vroege ronden") << QStringList{"1", "0", "½"} << 5 << QList<int>{};
+        QTest::newRow("ronde 9") << QStringList{"", "", "", "", "", "", "", "", "x"} << 7 << QList<int>{9};
+        QTest::newRow("afwezig telt")
+            << QStringList{"1", "1", "1", "1", "1", "1", "-", "-"} << 6 << QList<int>{7, 8};
+        QTest::newRow("meer ronden") << QStringList{"1", "1", "1", "1", "1", "1", "1", "1", "1"} << 9
+                                     << QList<int>{};
+    }
+    void vervallendeRonden() {
+        QFETCH(QStringList, uitslagen);
+        QFETCH(int, naar);
+        QFETCH(QList<int>, ronden);
+        EventGegevens e;
+        EventAanmaken(e);
+        e.Nronden = 9;
+        VulScoretabel(e, {{"1", "Anna", "V", "T1", "1", uitslagen}, {}});
+        // An empty row's stray cell is no result of a player.
+        e.sgDatabase.setCells(Kol::Resultaat(9), 2, "1");
+        QCOMPARE(VervallendeRondenMetUitslag(e.sgDatabase, naar), ronden);
+    }
+
     void spelerInhoudBlijftOnaangeroerd() {
         EventGegevens e;
         EventAanmaken(e);

@@ -336,18 +336,26 @@ private slots:
     // Values beyond a capacity stop the load; the Event and the file name stay as they were.
     void buitenCapaciteit_data() {
         QTest::addColumn<QStringList>("regels");
-        QTest::newRow("19 toernooien") << QStringList{"E", "Aantal Toernooien:;19"};
-        QTest::newRow("10 ronden") << QStringList{"E", "Aantal Toernooien:;1", "A;A;10;B;C"};
-        QTest::newRow("6 categorieën") << QStringList{"E", "Aantal Toernooien:;0", "Aantal Categorieën:;6"};
+        QTest::addColumn<QString>("reden");
+        QTest::newRow("19 toernooien") << QStringList{"E", "Aantal Toernooien:;19"}
+                                       << "Regel 2: aantal toernooien 19 ligt niet tussen 0 en 18.";
+        QTest::newRow("10 ronden") << QStringList{"E", "Aantal Toernooien:;1", "A;A;10;B;C"}
+                                   << "Regel 3: aantal ronden 10 ligt niet tussen 0 en 9.";
+        QTest::newRow("negatieve ronden") << QStringList{"E", "Aantal Toernooien:;2", "A;A;7;X", "B;B;-1;X"}
+                                          << "Regel 4: aantal ronden -1 ligt niet tussen 0 en 9.";
+        QTest::newRow("6 categorieën") << QStringList{"E", "Aantal Toernooien:;0", "Aantal Categorieën:;6"}
+                                       << "Regel 3: aantal categorieën 6 ligt niet tussen 0 en 5.";
         QStringList veel{"E", "Aantal Toernooien:;0", "Aantal Categorieën:;0", "P", "w", "r", "v", "a", "ID;"};
         for (int i = 0; i < 1801; ++i) veel << QString("%1;Speler %1;M;0;1;").arg(i);
-        QTest::newRow("1801 spelers") << veel;
+        QTest::newRow("1801 spelers")
+            << veel << "Het bestand bevat 1801 deelnemers; de Totaal-scoretabel kan er 1800 houden.";
         QStringList scholen{"E", "Aantal Toernooien:;0", "Aantal Categorieën:;0", "P", "w", "r", "v", "a", "ID;"};
         for (int i = 0; i < 51; ++i) scholen << QString("%1;Speler;M;0;1;;;;;;;;;School %1;").arg(i);
-        QTest::newRow("51 scholen") << scholen;
+        QTest::newRow("51 scholen") << scholen << "Meer dan 50 scholen";
     }
     void buitenCapaciteit() {
         QFETCH(QStringList, regels);
+        QFETCH(QString, reden);
         QTemporaryDir map;
         const QString goed = map.filePath("goed.csv");
         const QString slecht = map.filePath("slecht.csv");
@@ -360,7 +368,7 @@ private slots:
         ScriptDialogen dlg;
         dlg.bestanden.enqueue(slecht);
         MenuBestandInlezenClick(e, dlg);
-        QCOMPARE(dlg.meldingen, QStringList{"Fout bij inlezen van bestand"});
+        QCOMPARE(dlg.meldingen, QStringList{"Fout bij inlezen van bestand\n" + reden});
         QCOMPARE(EventbestandRegels(e), voor);
         QCOMPARE(e.Bestandsnaam, goed);
     }
@@ -480,15 +488,38 @@ private slots:
                                             "inlezen en/of Deelnemerslijst importeren"});
     }
 
+    // With players the defaults only replace the settings after a question; "Nee" changes nothing.
+    void nieuw_data() {
+        QTest::addColumn<bool>("spelers");
+        QTest::addColumn<int>("antwoord");
+        QTest::addColumn<bool>("vervangen");
+        QTest::newRow("zonder spelers") << false << 0 << true;
+        QTest::newRow("ja") << true << mrYes << true;
+        QTest::newRow("nee") << true << mrNo << false;
+        QTest::newRow("gesloten") << true << mrCancel << false;
+    }
     void nieuw() {
+        QFETCH(bool, spelers);
+        QFETCH(int, antwoord);
+        QFETCH(bool, vervangen);
         EventGegevens e;
         GrootEvent(e);
+        if (!spelers) VulScoretabel(e, {});
+        e.Event.Naam = "Schoolschaak 2026";
         e.Bestandsnaam = "/tmp/blijft.csv";
-        MenuBestandNieuwClick(e);
-        QCOMPARE(e.Ntoernooien, 3);
-        QVERIFY(e.weergave.panelen.pEventInstellingen);
+        const QStringList voor = EventbestandRegels(e);
+        ScriptDialogen dlg;
+        if (antwoord) dlg.knoppen.enqueue(antwoord);
+        MenuBestandNieuwClick(e, dlg);
+        QCOMPARE(dlg.getoond,
+                 spelers ? QStringList{"Huidige Event-instellingen vervangen door de standaardwaarden?"}
+                         : QStringList{});
+        QCOMPARE(e.Ntoernooien, vervangen ? 3 : 6);
+        QCOMPARE(e.Event.Naam, QString(vervangen ? "QT 678 in 2020 (defaultwaarden)" : "Schoolschaak 2026"));
+        QCOMPARE(e.weergave.panelen.pEventInstellingen, vervangen);
+        if (!vervangen) QCOMPARE(EventbestandRegels(e), voor);
         QCOMPARE(e.Bestandsnaam, QString("/tmp/blijft.csv"));
-        QCOMPARE(e.sgDatabase.Cells(Kol::Deelnemer, 1), QString("Leerling Zoë 1-1"));
+        QCOMPARE(e.sgDatabase.Cells(Kol::Deelnemer, 1), QString(spelers ? "Leerling Zoë 1-1" : ""));
     }
 };
 

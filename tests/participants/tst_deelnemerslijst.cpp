@@ -3,6 +3,7 @@
 #include "DeelnemerslijstExport.h"
 #include "DeelnemerslijstImport.h"
 #include "EventGegevens.h"
+#include "EventUitDeelnemerslijst.h"
 #include "Kolommen.h"
 #include "Opstart.h"
 #include "ScriptDialogen.h"
@@ -39,6 +40,14 @@ void NieuwEvent(EventGegevens& e, const QTemporaryDir& map) {
     e.BestandsDir = map.path();
 }
 
+// Every cell of a table, row by row: what must stay as it was after a failed import.
+QStringList Inhoud(const TekstTabel& t) {
+    QStringList rijen;
+    for (int r = 0; r < t.RowCount(); ++r)
+        rijen << Rij(t, r).join(u';');
+    return rijen;
+}
+
 QStringList Vragen(const ScriptDialogen& dlg) {
     QStringList teksten;
     for (const auto& v : dlg.vragen)
@@ -53,31 +62,58 @@ class TestDeelnemerslijst : public QObject {
 private slots:
     void init() { ZetNederlandseLocale(); }
 
+    // The heading line, or why there is none: what was found, where, and what was expected.
     void kopregel_data() {
         QTest::addColumn<QStringList>("regels");
         QTest::addColumn<int>("kopregel");
+        QTest::addColumn<QString>("waarom");
         const QString kop = "ID;DEELNEMER;M/V;GROEP;TRN-AFK;LOTNR;SCHOOLNAAM;SCHOOLNR;CAT";
         QTest::newRow("regels ervoor worden overgeslagen")
-            << QStringList{"Inschrijvingen 2024", ";;;", kop, "1;A"} << 2;
-        QTest::newRow("puntkomma aan het eind") << QStringList{kop + ";", "1;A"} << 0;
-        QTest::newRow("tiende veld") << QStringList{kop + ";OPMERKING", "1;A"} << 0;
+            << QStringList{"Inschrijvingen 2024", ";;;", kop, "1;A"} << 2 << QString();
+        QTest::newRow("puntkomma aan het eind") << QStringList{kop + ";", "1;A"} << 0 << QString();
+        QTest::newRow("tiende veld") << QStringList{kop + ";OPMERKING", "1;A"} << 0 << QString();
         QTest::newRow("alternatieven")
-            << QStringList{"ID;NAAM;M/V;GROEP;TOERNOOI;LOTNR;SCHOÓL;SCHOOLNR;CAT", "1"} << 0;
-        QTest::newRow("id in een woord") << QStringList{"Toernooi Leiden", kop, "1;A"} << -1;
+            << QStringList{"ID;NAAM;M/V;GROEP;TOERNOOI;LOTNR;SCHOÓL;SCHOOLNR;CAT", "1"} << 0 << QString();
+        QTest::newRow("id in een woord")
+            << QStringList{"Toernooi Leiden", kop, "1;A"} << -1
+            << "Regel 1, veld 1: \"ID\" verwacht, gevonden: \"Toernooi Leiden\".";
         QTest::newRow("kleine letters")
-            << QStringList{"id;DEELNEMER;M/V;GROEP;TRN-AFK;LOTNR;SCHOOLNAAM;SCHOOLNR;CAT", "1"} << -1;
-        QTest::newRow("spatie voor ID") << QStringList{" " + kop, "1;A"} << -1;
+            << QStringList{"id;DEELNEMER;M/V;GROEP;TRN-AFK;LOTNR;SCHOOLNAAM;SCHOOLNR;CAT", "1"} << -1
+            << "Regel 1, veld 1: \"ID\" verwacht, gevonden: \"id\".";
+        QTest::newRow("spatie voor ID") << QStringList{"x", " " + kop, "1;A"} << -1
+                                        << "Regel 2, veld 1: \"ID\" verwacht, gevonden: \" ID\".";
+        QTest::newRow("ander woord")
+            << QStringList{"ID;NAME;M/V;GROEP;TRN-AFK;LOTNR;SCHOOLNAAM;SCHOOLNR;CAT", "1"} << -1
+            << "Regel 1, veld 2: \"DEELNEMER\" of \"NAAM\" verwacht, gevonden: \"NAME\".";
         QTest::newRow("SCHOOL zonder accent")
-            << QStringList{"ID;DEELNEMER;M/V;GROEP;TRN-AFK;LOTNR;SCHOOL;SCHOOLNR;CAT", "1"} << -1;
+            << QStringList{"ID;DEELNEMER;M/V;GROEP;TRN-AFK;LOTNR;SCHOOL;SCHOOLNR;CAT", "1"} << -1
+            << "Regel 1, veld 7: \"SCHOOLNAAM\" of \"SCHOÓL\" verwacht, gevonden: \"SCHOOL\".";
         QTest::newRow("acht velden")
-            << QStringList{"ID;DEELNEMER;M/V;GROEP;TRN-AFK;LOTNR;SCHOOLNAAM;SCHOOLNR", "1"} << -1;
-        QTest::newRow("kopregel als laatste regel") << QStringList{"Lijst", kop} << -1;
-        QTest::newRow("geen kopregel") << QStringList{"Lijst", "1;A;M"} << -1;
+            << QStringList{"ID;DEELNEMER;M/V;GROEP;TRN-AFK;LOTNR;SCHOOLNAAM;SCHOOLNR", "1"} << -1
+            << "Regel 1, veld 9: \"CAT\" verwacht, maar de regel houdt daar op.";
+        QTest::newRow("leeg veld") << QStringList{"ID;DEELNEMER;;GROEP", "1"} << -1
+                                   << "Regel 1, veld 3: \"M/V\" verwacht, gevonden: \"\".";
+        QTest::newRow("komma's")
+            << QStringList{"ID,DEELNEMER,M/V,GROEP,TOERNOOI,LOTNR,SCHOOLNAAM,SCHOOLNR,CAT", "1,A"} << -1
+            << "Regel 1, veld 1: \"ID\" verwacht, gevonden: \"ID,DEELNEMER,M/V,GROEP,TOERNOOI,LOTNR,SC…\". "
+               "De velden moeten gescheiden zijn door \";\".";
+        QTest::newRow("tabs") << QStringList{"ID\tDEELNEMER\tM/V", "1"} << -1
+                              << "Regel 1, veld 1: \"ID\" verwacht, gevonden: \"ID\tDEELNEMER\tM/V\". "
+                                 "De velden moeten gescheiden zijn door \";\".";
+        QTest::newRow("kopregel als laatste regel")
+            << QStringList{"Lijst", kop} << -1 << "Regel 2: na de kopregel volgen geen deelnemers.";
+        QTest::newRow("geen kopregel")
+            << QStringList{"Lijst", "1;A;M"} << -1 << "Geen kopregel gevonden: geen regel bevat \"ID\".";
+        QTest::newRow("alleen lege regels") << QStringList{"", "  ", ""} << -1 << "Het bestand is leeg.";
+        QTest::newRow("geen regels") << QStringList{} << -1 << "Het bestand is leeg.";
     }
     void kopregel() {
         QFETCH(QStringList, regels);
         QFETCH(int, kopregel);
-        QCOMPARE(ZoekKopregel(regels), kopregel);
+        QFETCH(QString, waarom);
+        QString gegeven;
+        QCOMPARE(ZoekKopregel(regels, &gegeven), kopregel);
+        QCOMPARE(gegeven, waarom);
     }
 
     void splitsen_data() {
@@ -137,13 +173,21 @@ private slots:
 
     void ongeldigeLijstVeranderdNiets_data() {
         QTest::addColumn<QByteArray>("inhoud");
+        QTest::addColumn<QString>("waarom");
         QTest::newRow("Leiden in de eerste regel")
-            << QByteArray("Schoolschaken Leiden\r\n" + kKop + "1;A;M\r\n");
-        QTest::newRow("eindigt met de kopregel") << QByteArray("Lijst\r\n" + kKop);
-        QTest::newRow("leeg bestand") << QByteArray();
+            << QByteArray("Schoolschaken Leiden\r\n" + kKop + "1;A;M\r\n")
+            << "Regel 1, veld 1: \"ID\" verwacht, gevonden: \"Schoolschaken Leiden\".";
+        QTest::newRow("eindigt met de kopregel")
+            << QByteArray("Lijst\r\n" + kKop) << "Regel 2: na de kopregel volgen geen deelnemers.";
+        QTest::newRow("leeg bestand") << QByteArray() << "Het bestand is leeg.";
+        QTest::newRow("kommagescheiden")
+            << QByteArray("ID,DEELNEMER,M/V,GROEP,TOERNOOI,LOTNR,SCHOOLNAAM,SCHOOLNR,CAT\r\n1,Anna,V\r\n")
+            << "Regel 1, veld 1: \"ID\" verwacht, gevonden: \"ID,DEELNEMER,M/V,GROEP,TOERNOOI,LOTNR,SC…\". "
+               "De velden moeten gescheiden zijn door \";\".";
     }
     void ongeldigeLijstVeranderdNiets() {
         QFETCH(QByteArray, inhoud);
+        QFETCH(QString, waarom);
         QTemporaryDir map;
         EventGegevens e;
         NieuwEvent(e, map);
@@ -154,7 +198,8 @@ private slots:
         ScriptDialogen dlg;
         dlg.bestanden.enqueue(pad);
         MenuImportDeelnemerslijstClick(e, dlg);
-        QCOMPARE(dlg.getoond, QStringList{"Geen geldige ledenlijst, gebruik het Ledenlijst-sjabloon"});
+        QCOMPARE(dlg.getoond,
+                 QStringList{"Geen geldige ledenlijst, gebruik het Ledenlijst-sjabloon\n" + waarom});
         QCOMPARE(e.Ndeelnemers, 1);
         QCOMPARE(Rij(e.sgDeelnemers, 1), (QStringList{"7", "Bestaand", "V", "", "", "", "", "", ""}));
         QCOMPARE(e.BestandsDir, map.path());
@@ -168,7 +213,9 @@ private slots:
         ScriptDialogen dlg;
         dlg.bestanden.enqueue(map.path()); // a folder cannot be read as a file
         MenuImportDeelnemerslijstClick(e, dlg);
-        QCOMPARE(dlg.getoond, QStringList{"Fout bij importeren van Deelnemerslijst"});
+        QCOMPARE(
+            dlg.getoond,
+            QStringList{"Fout bij importeren van Deelnemerslijst\nHet bestand kan niet worden geopend."});
         QCOMPARE(e.Ndeelnemers, 1);
         QCOMPARE(e.sgDeelnemers.Cells(DlKol::Deelnemer, 1), QString("Bestaand"));
     }
@@ -210,6 +257,32 @@ private slots:
         QCOMPARE(e.Spelers[2].Lotnr, 2);
         QCOMPARE(e.sgDatabase.Cells(Kol::Deelnemer, 1), QString());
         QCOMPARE(e.Ntoernooien, 3);
+    }
+
+    // Lists saved as "CSV UTF-8" by a spreadsheet (with the byte-order mark) or by Linux tools.
+    void utf8Lijst_data() {
+        QTest::addColumn<QByteArray>("begin");
+        QTest::newRow("met bom") << QByteArray("\xEF\xBB\xBF");
+        QTest::newRow("zonder bom") << QByteArray();
+    }
+    void utf8Lijst() {
+        QFETCH(QByteArray, begin);
+        QTemporaryDir map;
+        EventGegevens e;
+        NieuwEvent(e, map);
+        const QString tekst = "ID;DEELNEMER;M/V;GROEP;TOERNOOI;LOTNR;SCHOÓL;SCHOOLNR;CAT\r\n"
+                              "1;Chloë Maréchal;V;4;3A;1;De Bühne;7;K\r\n"
+                              "2;Łukasz Nowak;M;4;3A;2;Świętego Jana;8;K\r\n";
+        Schrijf(map.filePath("utf8.csv"), begin + tekst.toUtf8());
+        ScriptDialogen dlg;
+        dlg.bestanden.enqueue(map.filePath("utf8.csv"));
+        dlg.knoppen.enqueue(mrNo);
+        MenuImportDeelnemerslijstClick(e, dlg);
+        QCOMPARE(Vragen(dlg), QStringList{kEindvraag.arg(2)});
+        QCOMPARE(dlg.meldingen, QStringList());
+        QCOMPARE(Rij(e.sgDeelnemers, 1),
+                 (QStringList{"1", "Chloë Maréchal", "V", "4", "3A", "1", "De Bühne", "7", "K"}));
+        QCOMPARE(Rij(e.sgDeelnemers, 2).at(DlKol::Schoolnaam), QString("Świętego Jana"));
     }
 
     void automatischToewijzenEnEventOpbouwen() {
@@ -300,22 +373,46 @@ private slots:
         QCOMPARE(e.sgDatabase.RowCount(), 12);
     }
 
+    // The line and field of the participant that has no tournament; the earlier import stays whole,
+    // also the tournaments already assigned to the lines before it.
+    void groepZonderToernooiStoptImport_data() {
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::addColumn<QString>("waarom");
+        QTest::newRow("groep 7 zonder toernooi")
+            << QByteArray("Inschrijving\r\n" + kKop + "1;Anna;V;3;;;W;1;G\r\n2;Bert;M;7;8A;;W;1;G\r\n")
+            << "Regel 4, veld TRN: \"8A\" is geen toernooi en groep \"7\" ligt niet tussen 1 en 5; "
+               "een toernooi of groep 1 t/m 5 verwacht.";
+        QTest::newRow("lege regel")
+            << QByteArray(kKop + "1;Anna;V;3;;;W;1;G\r\n\r\n3;Cor;M;4;;;W;1;G\r\n")
+            << "Regel 3, veld TRN: \"\" is geen toernooi en groep \"\" ligt niet tussen 1 en 5; "
+               "een toernooi of groep 1 t/m 5 verwacht.";
+    }
     void groepZonderToernooiStoptImport() {
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QString, waarom);
         QTemporaryDir map;
         EventGegevens e;
         NieuwEvent(e, map);
-        Schrijf(map.filePath("lijst.csv"), kKop + "1;Anna;V;3;;;W;1;G\r\n2;Bert;M;7;8A;;W;1;G\r\n");
+        VulDeelnemerslijst(e, {{"7", "Bestaand", "V", "4", "T1", "1", "De Wissel", "2404", "G"}});
+        VulScoretabel(e, {{"7", "Bestaand", "V", "T1", "1", {"1"}, "De Wissel", "2404", "G", "3"}});
+        BepaalDeelnemersUitDeelnemerslijst(e);
+        const QStringList lijst = Inhoud(e.sgDeelnemers), tabel = Inhoud(e.sgDatabase);
+        const QString toernooi1 = e.Toernooien[1].Afk;
+        Schrijf(map.filePath("lijst.csv"), inhoud);
         ScriptDialogen dlg;
         dlg.bestanden.enqueue(map.filePath("lijst.csv"));
         dlg.knoppen << mrYes;
         MenuImportDeelnemerslijstClick(e, dlg);
         QCOMPARE(Vragen(dlg),
                  QStringList{"Toernooien en lotnummers automatisch toewijzen vanuit Deelnemerslijst?"});
-        QCOMPARE(dlg.meldingen, QStringList{"Fout bij importeren van Deelnemerslijst"});
-        // What was read and assigned before the error stays.
-        QCOMPARE(e.Ndeelnemers, 2);
-        QCOMPARE(Kolom(e.sgDeelnemers, DlKol::TRN, 2), QString("GR3|8A"));
-        QCOMPARE(e.sgDatabase.Cells(Kol::Deelnemer, 1), QString());
+        QCOMPARE(dlg.meldingen, QStringList{"Fout bij importeren van Deelnemerslijst\n" + waarom});
+        QCOMPARE(e.Ndeelnemers, 1);
+        QCOMPARE(Inhoud(e.sgDeelnemers), lijst);
+        QCOMPARE(Inhoud(e.sgDatabase), tabel);
+        QCOMPARE(e.Toernooien[1].Afk, toernooi1);
+        QCOMPARE(e.Spelers[1].Naam, QString("Bestaand"));
+        QCOMPARE(e.BestandsDir, map.path());
+        QVERIFY(e.weergave.panelen.pDeelnemers);
     }
 
     void teVeelScholenStoptImport() {
@@ -333,8 +430,10 @@ private slots:
         dlg.knoppen << mrYes;
         MenuImportDeelnemerslijstClick(e, dlg);
         QCOMPARE(Vragen(dlg), QStringList{kEindvraag.arg(51)});
-        QCOMPARE(dlg.meldingen, QStringList{"Fout bij importeren van Deelnemerslijst"});
-        QCOMPARE(e.Ndeelnemers, 51);
+        QCOMPARE(dlg.meldingen, QStringList{"Fout bij importeren van Deelnemerslijst\nMeer dan 50 scholen"});
+        // The list read and sorted before the error is undone with the rest.
+        QCOMPARE(e.Ndeelnemers, 100);
+        QCOMPARE(e.sgDeelnemers.Cells(DlKol::Deelnemer, 1), QString());
         QCOMPARE(e.sgDatabase.Cells(Kol::Deelnemer, 1), QString());
     }
 
@@ -346,12 +445,17 @@ private slots:
         for (int i = 1; i <= MaxDeelnemers + 1; ++i)
             inhoud += QByteArray::number(i) + ";P;M;4;T1;1;W;1;G\r\n";
         Schrijf(map.filePath("lijst.csv"), inhoud);
+        VulDeelnemerslijst(e, {{"7", "Bestaand", "V"}});
+        const QStringList lijst = Inhoud(e.sgDeelnemers);
         ScriptDialogen dlg;
         dlg.bestanden.enqueue(map.filePath("lijst.csv"));
         MenuImportDeelnemerslijstClick(e, dlg);
-        QCOMPARE(dlg.getoond, QStringList{"Fout bij importeren van Deelnemerslijst"});
-        QCOMPARE(e.sgDeelnemers.Cells(DlKol::ID, MaxDeelnemers + 1), QString::number(MaxDeelnemers + 1));
-        QCOMPARE(e.Spelers[MaxDeelnemers].IDstr, QString::number(MaxDeelnemers));
+        // Counted before a row is written.
+        QCOMPARE(dlg.getoond,
+                 QStringList{"Fout bij importeren van Deelnemerslijst\nHet bestand bevat 1801 regels met "
+                             "deelnemers; de Deelnemerslijst kan er 1800 houden."});
+        QCOMPARE(Inhoud(e.sgDeelnemers), lijst);
+        QCOMPARE(e.Ndeelnemers, 1);
     }
 
     void exporteren() {
@@ -371,6 +475,28 @@ private slots:
         QCOMPARE(Lees(map.filePath("QT 678 in 2020 (defaultwaarden)_Deelnemerslijst.csv")),
                  QByteArray("11;Zo\xEB;V;4;GR4;1;\xC9"
                             "cole;2;M\r\n12;Bert;M;;;;;;\r\n"));
+    }
+
+    // A ";" in a cell would make a field of its own; the user is told which cells were written otherwise.
+    void exporterenMetAangepasteTeksten() {
+        QTemporaryDir map;
+        EventGegevens e;
+        NieuwEvent(e, map);
+        e.Event.Naam = "Regio";
+        VulScoretabel(e, {{"1", "Anna", "V", "T1", "1"}});
+        VulDeelnemerslijst(e, {{"11", "Jansen; Piet", "M", "4", "T1", "1", "Św. Jana", "2", "M"},
+                               {"12", "Zoë", "V", "4", "T1", "2", "Św. Jana", "2", "M;K"}});
+        ScriptDialogen dlg;
+        dlg.knoppen << mrYes;
+        MenuExportDeelnemerslijstClick(e, dlg);
+        QCOMPARE(dlg.meldingen, (QStringList{"Deelnemerslijst gemaakt: Regio_Deelnemerslijst.csv",
+                                             "Niet alle teksten konden ongewijzigd worden opgeslagen:\n"
+                                             "\"Jansen; Piet\" als \"Jansen, Piet\"\n"
+                                             "\"Św. Jana\" als \"Sw. Jana\"\n"
+                                             "\"M;K\" als \"M,K\""}));
+        QCOMPARE(
+            Lees(map.filePath("Regio_Deelnemerslijst.csv")),
+            QByteArray("11;Jansen, Piet;M;4;T1;1;Sw. Jana;2;M\r\n12;Zo\xEB;V;4;T1;2;Sw. Jana;2;M,K\r\n"));
     }
 
     void exporterenZonderScoretabelOfZonderJa() {

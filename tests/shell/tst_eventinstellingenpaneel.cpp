@@ -1,8 +1,11 @@
+#include "Afleidingen.h"
+#include "EventBestand.h"
 #include "EventGegevens.h"
 #include "EventInstellingenPaneel.h"
 #include "Kolommen.h"
 #include "Opstart.h"
 #include "ScriptDialogen.h"
+#include "TestHulp.h"
 #include "TestMain.h"
 
 #include <QTest>
@@ -44,6 +47,114 @@ private slots:
                               "Vanaf ronde 1"}));
         QCOMPARE(sgT.Cells(3, 4), QString("5"));
         QCOMPARE(sgT.Cells(5, 4), QString("Toernooi 4.smw"));
+    }
+
+    // Another number of rounds moves every player's cells with their columns, so a save and a load
+    // later still find the schools where they belong.
+    void rondenWijzigenBehoudtSpelergegevens() {
+        ZetNederlandseLocale();
+        EventGegevens e;
+        OpenPaneel(e);
+        ScriptDialogen dlg;
+        bInstellingenOKClick(e, dlg);
+        VulScoretabel(e, {{"11",
+                           "Anna",
+                           "V",
+                           "T1",
+                           "1",
+                           {"1", "½", "0", "1", "1", "0", "½"},
+                           "De Wissel",
+                           "2404",
+                           "K",
+                           "9"},
+                          {"12",
+                           "Bert",
+                           "M",
+                           "T1",
+                           "2",
+                           {"0", "½", "1", "0", "0", "1", "½"},
+                           "Sint Jan",
+                           "2405",
+                           "G",
+                           "7"},
+                          {},
+                          {"21",
+                           "Cor",
+                           "M",
+                           "T2",
+                           "1",
+                           {"1", "1", "1", "1", "1", "1", "1"},
+                           "De Wissel",
+                           "2404",
+                           "K",
+                           "14"}});
+        BepaalToernooienUitDatabase(e);
+
+        e.weergave.panelen.pEventInstellingen = true;
+        e.sgInstellingenToernooien.setCells(3, 1, "9");
+        bInstellingenOKClick(e, dlg);
+        QCOMPARE(dlg.getoond, QStringList{});
+        const TekstTabel& db = e.sgDatabase;
+        QCOMPARE(db.ColCount(), 40);
+        QCOMPARE(db.Cells(Kol::Resultaat(7), 1), QString("½"));
+        QCOMPARE(db.Cells(Kol::Resultaat(8), 1), QString());
+        QCOMPARE(db.Cells(Kol::Schoolnaam(9), 2), QString("Sint Jan"));
+        QCOMPARE(db.Cells(Kol::Snr(9), 4), QString("2404"));
+        QCOMPARE(db.Cells(Kol::Cat(9), 1), QString("K"));
+        QCOMPARE(db.Cells(Kol::PuntenTotaal(9), 4), QString("14"));
+
+        EventGegevens geladen;
+        EventAanmaken(geladen);
+        QVERIFY(LeesEventbestandRegels(geladen, EventbestandRegels(e)));
+        QCOMPARE(geladen.Nronden, 9);
+        QCOMPARE(geladen.Nscholen, 2);
+        QCOMPARE(geladen.Scholen[1].Naam, QString("De Wissel"));
+        QCOMPARE(geladen.Scholen[1].Snr, 2404);
+        QCOMPARE(geladen.Scholen[2].Naam, QString("Sint Jan"));
+        QCOMPARE(geladen.Scholen[2].Snr, 2405);
+        QCOMPARE(geladen.sgDatabase.Cells(Kol::Score(9), 4), QString("7,0"));
+    }
+
+    // Going back to fewer rounds asks first when a dropped round holds results; "Nee" keeps everything.
+    void vervallendeRondenNaVraag_data() {
+        QTest::addColumn<int>("antwoord");
+        QTest::newRow("nee") << mrNo;
+        QTest::newRow("ja") << mrYes;
+    }
+    void vervallendeRondenNaVraag() {
+        QFETCH(int, antwoord);
+        EventGegevens e;
+        OpenPaneel(e);
+        e.sgInstellingenToernooien.setCells(3, 1, "9");
+        ScriptDialogen dlg;
+        bInstellingenOKClick(e, dlg);
+        VulScoretabel(e, {{"11",
+                           "Anna",
+                           "V",
+                           "T1",
+                           "1",
+                           {"1", "½", "0", "1", "1", "0", "½", "1"},
+                           "De Wissel",
+                           "2404",
+                           "K",
+                           "9"}});
+        BepaalToernooienUitDatabase(e);
+
+        e.weergave.panelen.pEventInstellingen = true;
+        e.sgInstellingenToernooien.setCells(3, 1, "7");
+        dlg.knoppen.enqueue(antwoord);
+        bInstellingenOKClick(e, dlg);
+        QCOMPARE(dlg.getoond, QStringList{"Bij 7 ronden vervallen de uitslagen van ronde 8.\n"
+                                          "Toch het aantal ronden wijzigen?"});
+        const bool ja = antwoord == mrYes;
+        QCOMPARE(e.weergave.panelen.pEventInstellingen, !ja);
+        QCOMPARE(e.Nronden, ja ? 7 : 9);
+        const int N = e.Nronden;
+        QCOMPARE(e.sgDatabase.ColCount(), Kol::Aantal(N));
+        QCOMPARE(e.sgDatabase.Cells(Kol::Resultaat(7), 1), QString("½"));
+        QCOMPARE(e.sgDatabase.Cells(Kol::Resultaat(8), 1), QString(ja ? "" : "1"));
+        QCOMPARE(e.sgDatabase.Cells(Kol::Schoolnaam(N), 1), QString("De Wissel"));
+        QCOMPARE(e.sgDatabase.Cells(Kol::PuntenTotaal(N), 1), QString("9"));
     }
 
     // A number of categories that differs from the Event's (chosen without its preset, as after
