@@ -9,12 +9,17 @@
 #include "EventGegevens.h"
 #include "EventInstellingenPaneel.h"
 #include "HelpPaneel.h"
+#include "IndividueelOpdrachten.h"
+#include "IndividueelPaneel.h"
 #include "Instellingen.h"
 #include "InstellingenPaneel.h"
 #include "Keuzelijstweergave.h"
 #include "Panelen.h"
 #include "ScholenPaneel.h"
 #include "ScholenPaneelOpdrachten.h"
+#include "StandenOpdrachten.h"
+#include "StandenPaneel.h"
+#include "StandenPrinter.h"
 #include "StartScherm.h"
 #include "TabelWeergave.h"
 #include "UploadPaneel.h"
@@ -48,12 +53,16 @@ HoofdVenster::HoofdVenster(EventGegevens& e, Dialogen& dlg, ServerVerbinding& se
     pEventInstellingen_ = new InstellingenPaneel(e, midden);
     pScholen_ = new ScholenPaneel(e, midden);
     pDeelnemers_ = new DeelnemersPaneel(e, midden);
+    pStanden_ = new StandenPaneel(e, midden);
+    pIndividueel_ = new IndividueelPaneel(e, midden);
     sbHelp_ = new HelpPaneel(e, midden);
     pUpload_ = new UploadPaneel(e, midden);
     for (QWidget* paneel : {static_cast<QWidget*>(pEventInstellingen_), static_cast<QWidget*>(pScholen_),
                             static_cast<QWidget*>(pDeelnemers_), static_cast<QWidget*>(sbHelp_),
                             static_cast<QWidget*>(pUpload_)})
         paneel->hide();
+    pStanden_->hide();
+    pIndividueel_->hide();
 
     connect(pEventInstellingen_, &InstellingenPaneel::bInstellingenOKClick, this,
             [this] { uitvoeren([this] { ::bInstellingenOKClick(e_, dlg_); }); });
@@ -73,6 +82,25 @@ HoofdVenster::HoofdVenster(EventGegevens& e, Dialogen& dlg, ServerVerbinding& se
             [this] { uitvoeren([this] { ::bScholenWijzigenClick(e_, dlg_); }); });
     connect(pScholen_, &ScholenPaneel::cbScholenSorterenChange, this,
             [this] { uitvoeren([this] { ::cbScholenSorterenChange(e_); }); });
+    connect(pStanden_, &StandenPaneel::bStandenOKClick, this, [this] { uitvoeren([this] { ::bStandenOKClick(e_); }); });
+    connect(pStanden_, &StandenPaneel::bStandenUitgebreidClick, this,
+            [this] { uitvoeren([this] { ::bStandenUitgebreidClick(e_); }); });
+    connect(pStanden_, &StandenPaneel::bStandenCSVClick, this,
+            [this] { uitvoeren([this] { ::bStandenCSVClick(e_, dlg_); }); });
+    connect(pStanden_, &StandenPaneel::bStandenAfdrukkenClick, this, [this] {
+        uitvoeren([this] {
+            StandenPrinter printer(this);
+            ::bStandenAfdrukkenClick(e_, dlg_, printer);
+        });
+    });
+    connect(pStanden_, &StandenPaneel::bStandenVoorbeeldClick, this,
+            [this] { uitvoeren([this] { StandenVoorbeeldTonen(this, e_, StandenKopregelVragen(dlg_)); }); });
+    connect(pIndividueel_, &IndividueelPaneel::sgIndivToernooienLijstClick, this, [this] {
+        uitvoeren([this] { ::sgIndivToernooienLijstClick(e_, dlg_); });
+        pIndividueel_->sgIndividueelToernooi()->setFocus();
+    });
+    connect(pIndividueel_, &IndividueelPaneel::bIndividueelOKClick, this,
+            [this] { uitvoeren([this] { ::bIndividueelOKClick(e_); }); });
 
     startscherm_ = [this]() -> std::optional<TGebruiksmodus> {
         StartScherm scherm(this);
@@ -125,6 +153,10 @@ void HoofdVenster::menusMaken() {
              [this] { MenuScholenClick(e_, dlg_); });
     opdracht(balk, QStringLiteral("MenuDeelnemers"), QStringLiteral("Deelnemers"), {},
              [this] { MenuDeelnemersClick(e_, dlg_); });
+    opdracht(balk, QStringLiteral("MenuStanden"), QStringLiteral("S&tanden_Scholen"), {},
+             [this] { MenuStandenClick(e_, dlg_); });
+    opdracht(balk, QStringLiteral("MenuIndividueel"), QStringLiteral("Standen_&Individueel"), {},
+             [this] { MenuIndividueelClick(e_, dlg_); });
     opdracht(balk, QStringLiteral("MenuReset"), QStringLiteral("Reset"), {},
              [this] { MenuResetClick(e_, dlg_); });
     opdracht(balk, QStringLiteral("MenuHelp"), QStringLiteral("Help"), QKeySequence(Qt::Key_F1),
@@ -209,6 +241,14 @@ void HoofdVenster::verversen() {
     sbHelp_->verversen();
     sbHelp_->setGeometry(0, 0, breedte, hoogte);
     sbHelp_->setVisible(p.sbHelp);
+
+    // The school standings on the right (the compact layout) or across the window (the extended one).
+    pStanden_->verversen(sbHelp_->height() - e_.Schaal(46));
+    pStanden_->move(w.pStandenLinks, e_.Schaal(36));
+    pStanden_->setVisible(p.pStanden);
+    pIndividueel_->verversen();
+    pIndividueel_->setGeometry(sbHelp_->geometry());
+    pIndividueel_->setVisible(p.pIndividueel);
 
     pUpload_->verversen();
     pUpload_->setGeometry(0, 0, breedte, hoogte);

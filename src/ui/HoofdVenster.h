@@ -10,10 +10,12 @@
 class DeelnemersPaneel;
 class Dialogen;
 class HelpPaneel;
+class IndividueelPaneel;
 class InstellingenPaneel;
 class QComboBox;
 class QLabel;
 class ScholenPaneel;
+class StandenPaneel;
 class ServerVerbinding;
 class TabelWeergave;
 class UploadPaneel;
@@ -43,6 +45,8 @@ public:
     ScholenPaneel* pScholen() const { return pScholen_; }
     HelpPaneel* sbHelp() const { return sbHelp_; }
     UploadPaneel* pUpload() const { return pUpload_; }
+    StandenPaneel* pStanden() const { return pStanden_; }
+    IndividueelPaneel* pIndividueel() const { return pIndividueel_; }
 
 protected:
     void closeEvent(QCloseEvent* gebeurtenis) override;
@@ -73,4 +77,6 @@ private:
     ScholenPaneel* pScholen_;
     HelpPaneel* sbHelp_;
     UploadPaneel* pUpload_;
+    StandenPaneel* pStanden_;
+    IndividueelPaneel* pIndividueel_;
 };
