@@ -263,8 +263,12 @@ QStringList EventbestandRegels(const EventGegevens& e, Tekstaanpassingen* aanpas
     regels << "Punten voor verlies:;" + PuntenTekst(e.Pverlies);
     regels << "Punten voor afwezig:;" + PuntenTekst(e.Pafwezig);
 
-    if (!HeeftSpelers(e)) return regels;
+    // Row 1 may be empty while later rows hold players (a fixed block whose tournament has none yet);
+    // those players must still be saved.
     const TekstTabel& db = e.sgDatabase;
+    bool spelers = false;
+    for (int r = 1; r < db.RowCount() && !spelers; ++r) spelers = !db.Cells(Kol::Deelnemer, r).isEmpty();
+    if (!spelers) return regels;
     for (int r = 0; r < db.RowCount(); ++r) {
         // Hidden empty rows are the spare rows of a fixed block and stay out of the file; a player
         // hidden by a filter is still a player and is written.
