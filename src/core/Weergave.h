@@ -64,6 +64,9 @@ struct Weergave {
     QList<bool> clbUploadAangevinkt;
     QString mUploadBestandsmap = QStringLiteral("Bestandsmap");
 
+    // Website panel: the generated site's start page shown in the viewer, or no page
+    QString WebBrowserPagina;
+
     struct Panelen {
         bool pEventInstellingen = false;
         bool pDeelnemers = false;
