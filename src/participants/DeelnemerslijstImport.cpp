@@ -18,6 +18,10 @@ namespace {
 
 const QString kFout = QStringLiteral("Fout bij importeren van Deelnemerslijst");
 
+// Room for every participant and as many lines again before the heading; no line the list needs comes
+// near the length. A foreign file beyond these is refused before it is held in memory.
+constexpr Leesgrenzen kGrenzen{2 * MaxDeelnemers, 16384};
+
 // While regelsOpVolgorde holds, participant row r is line kopregel + 1 + r of the file (both from 1),
 // so a fault in a row can name its line; after sorting it names the participant's row.
 void Importeer(EventGegevens& e, Dialogen& dlg, const QStringList& regels, int kopregel,
@@ -73,7 +77,7 @@ void MenuImportDeelnemerslijstClick(EventGegevens& e, Dialogen& dlg) {
 
     QStringList regels;
     QString waarom;
-    if (!LeesTekstbestand(pad, regels, &waarom)) {
+    if (!LeesTekstbestand(pad, regels, &waarom, kGrenzen)) {
         dlg.ShowMessage(kFout + '\n' + waarom);
         return;
     }

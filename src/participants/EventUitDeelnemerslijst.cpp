@@ -157,7 +157,10 @@ void VulEventUitDeelnemerslijst(EventGegevens& e) {
         const QString T = dl.Cells(DlKol::TRN, r);
         if (T == QLatin1String("0") || T.isEmpty() || T == dl.Cells(DlKol::TRN, r - 1)) continue;
         if (t == MaxToernooien)
-            throw TervalindoFout(QStringLiteral("Meer dan %1 toernooien").arg(MaxToernooien));
+            throw TervalindoFout(QStringLiteral("Meer dan %1 toernooien: \"%2\" is het %3e.")
+                                     .arg(MaxToernooien)
+                                     .arg(T)
+                                     .arg(MaxToernooien + 1));
         ++t;
         TToernooi& toernooi = e.Toernooien[t];
         toernooi.Afk = T;

@@ -29,7 +29,11 @@ int ZoekSchoolOpNummer(const EventGegevens& e, int snr) {
 }
 
 int VoegSchoolToe(EventGegevens& e, const QString& naam, int snr) {
-    if (e.Nscholen == MaxScholen) throw TervalindoFout(QStringLiteral("Meer dan %1 scholen").arg(MaxScholen));
+    if (e.Nscholen == MaxScholen)
+        throw TervalindoFout(QStringLiteral("Meer dan %1 scholen: \"%2\" is de %3e schoolnaam.")
+                                 .arg(MaxScholen)
+                                 .arg(naam)
+                                 .arg(MaxScholen + 1));
     ++e.Nscholen;
     TSchool& school = e.Scholen[e.Nscholen];
     school.Naam = naam;

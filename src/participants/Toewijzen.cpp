@@ -46,7 +46,12 @@ void SchoolnrsToewijzen(EventGegevens& e) {
         qsizetype plaats = scholen.indexOf(naam);
         if (plaats < 0) {
             if (scholen.size() == MaxScholen)
-                throw TervalindoFout(QStringLiteral("Meer dan %1 scholen").arg(MaxScholen));
+                throw TervalindoFout(QStringLiteral("veld SCHOOLNAAM: \"%1\" is de %2e schoolnaam; hoogstens %3 "
+                                                    "scholen verwacht.")
+                                         .arg(naam)
+                                         .arg(MaxScholen + 1)
+                                         .arg(MaxScholen),
+                                     r);
             scholen.append(naam);
             plaats = scholen.size() - 1;
         }

@@ -351,7 +351,7 @@ private slots:
             << veel << "Het bestand bevat 1801 deelnemers; de Totaal-scoretabel kan er 1800 houden.";
         QStringList scholen{"E", "Aantal Toernooien:;0", "Aantal Categorieën:;0", "P", "w", "r", "v", "a", "ID;"};
         for (int i = 0; i < 51; ++i) scholen << QString("%1;Speler;M;0;1;;;;;;;;;School %1;").arg(i);
-        QTest::newRow("51 scholen") << scholen << "Meer dan 50 scholen";
+        QTest::newRow("51 scholen") << scholen << "Meer dan 50 scholen: \"School 50\" is de 51e schoolnaam.";
     }
     void buitenCapaciteit() {
         QFETCH(QStringList, regels);

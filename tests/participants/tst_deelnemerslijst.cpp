@@ -430,11 +430,74 @@ private slots:
         dlg.knoppen << mrYes;
         MenuImportDeelnemerslijstClick(e, dlg);
         QCOMPARE(Vragen(dlg), QStringList{kEindvraag.arg(51)});
-        QCOMPARE(dlg.meldingen, QStringList{"Fout bij importeren van Deelnemerslijst\nMeer dan 50 scholen"});
+        QCOMPARE(dlg.meldingen, QStringList{"Fout bij importeren van Deelnemerslijst\nMeer dan 50 scholen: "
+                                            "\"School 51\" is de 51e schoolnaam."});
         // The list read and sorted before the error is undone with the rest.
         QCOMPARE(e.Ndeelnemers, 100);
         QCOMPARE(e.sgDeelnemers.Cells(DlKol::Deelnemer, 1), QString());
         QCOMPARE(e.sgDatabase.Cells(Kol::Deelnemer, 1), QString());
+    }
+
+    // Limits met while the Event is built say which text went past them, and where when a line can be named.
+    void grenzenNoemenWatEnWaar_data() {
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::addColumn<QString>("vraag");
+        QTest::addColumn<QString>("waarom");
+        QByteArray scholen = kKop;
+        for (int s = 1; s <= 51; ++s)
+            scholen += QByteArray::number(s) + ";P" + QByteArray::number(s) + ";M;4;T1;" +
+                       QByteArray::number(s) + ";School " + QByteArray::number(s) + ";;G\r\n";
+        QTest::newRow("51e school bij automatische schoolnummers")
+            << scholen << "Schoolnummers automatisch toewijzen vanuit Deelnemerslijst?"
+            << "Regel 52, veld SCHOOLNAAM: \"School 51\" is de 51e schoolnaam; hoogstens 50 scholen "
+               "verwacht.";
+        QByteArray toernooien = kKop;
+        for (char t = 'A'; t <= 'S'; ++t)
+            toernooien += QByteArray::number(t) + ";P;M;4;" + QByteArray(1, t) + ";1;W;1;G\r\n";
+        QTest::newRow("19 toernooien")
+            << toernooien << kEindvraag.arg(19) << "Meer dan 18 toernooien: \"S\" is het 19e.";
+    }
+    void grenzenNoemenWatEnWaar() {
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QString, vraag);
+        QFETCH(QString, waarom);
+        QTemporaryDir map;
+        EventGegevens e;
+        NieuwEvent(e, map);
+        VulDeelnemerslijst(e, {{"7", "Bestaand", "V", "4", "T1", "1", "De Wissel", "2404", "G"}});
+        const QStringList lijst = Inhoud(e.sgDeelnemers), instellingen = Inhoud(e.sgInstellingenToernooien);
+        Schrijf(map.filePath("lijst.csv"), inhoud);
+        ScriptDialogen dlg;
+        dlg.bestanden.enqueue(map.filePath("lijst.csv"));
+        dlg.knoppen << mrYes;
+        MenuImportDeelnemerslijstClick(e, dlg);
+        QCOMPARE(Vragen(dlg), QStringList{vraag});
+        QCOMPARE(dlg.meldingen, QStringList{"Fout bij importeren van Deelnemerslijst\n" + waarom});
+        QCOMPARE(Inhoud(e.sgDeelnemers), lijst);
+        QCOMPARE(Inhoud(e.sgInstellingenToernooien), instellingen);
+        QCOMPARE(e.Ntoernooien, 3);
+    }
+
+    void vreemdGrootBestand_data() {
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::addColumn<QString>("waarom");
+        QTest::newRow("te veel regels") << QByteArray("x\r\n").repeated(3601) << "Het bestand heeft meer dan 3600 regels.";
+        QTest::newRow("te lange regel") << kKop + QByteArray(20000, ';') << "Regel 2 is langer dan 16384 tekens.";
+    }
+    void vreemdGrootBestand() {
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QString, waarom);
+        QTemporaryDir map;
+        EventGegevens e;
+        NieuwEvent(e, map);
+        VulDeelnemerslijst(e, {{"7", "Bestaand", "V"}});
+        const QStringList lijst = Inhoud(e.sgDeelnemers);
+        Schrijf(map.filePath("groot.csv"), inhoud);
+        ScriptDialogen dlg;
+        dlg.bestanden.enqueue(map.filePath("groot.csv"));
+        MenuImportDeelnemerslijstClick(e, dlg);
+        QCOMPARE(dlg.getoond, QStringList{"Fout bij importeren van Deelnemerslijst\n" + waarom});
+        QCOMPARE(Inhoud(e.sgDeelnemers), lijst);
     }
 
     void teVeelDeelnemersStoptImport() {
