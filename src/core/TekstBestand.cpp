@@ -33,8 +33,8 @@ bool InWindows1252(char32_t u) {
 }
 
 bool HeleTekstInWindows1252(const QString& tekst) {
-    const QList<uint> punten = tekst.toUcs4();
-    return std::all_of(punten.begin(), punten.end(), [](uint u) { return InWindows1252(u); });
+    // Surrogates are halves of characters beyond Windows-1252 and fail like any other.
+    return std::all_of(tekst.begin(), tekst.end(), [](QChar c) { return InWindows1252(c.unicode()); });
 }
 
 // Letters that do not decompose into a base letter and a mark, and dashes with a plain neighbour.

@@ -11,6 +11,7 @@ constexpr int kGetoond = 10;
 } // namespace
 
 QString ZonderScheidingstekens(const QString& tekst) {
+    if (!tekst.contains(u';') && !tekst.contains(u'\r') && !tekst.contains(u'\n')) return tekst;
     QString uit = tekst;
     uit.replace(u';', u',');
     uit.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
