@@ -9,6 +9,7 @@
 #include "Layout.h"
 #include "Opstart.h"
 #include "SMWImportBench.h"
+#include "StandenBench.h"
 #include "TekstBestand.h"
 
 #include <QCoreApplication>
@@ -73,5 +74,6 @@ int main(int argc, char* argv[]) {
     if (!LeesTekstbestand(pad, regels) || !LeesEventbestandRegels(geladen, regels)) return 1;
     uit << "inlezen: " << klok.restart() << " ms (" << geladen.Ndeelnemers << " spelers)\n";
     if (!MeetSMWImport(uit)) return 1;
+    if (!MeetStanden(uit)) return 1;
     return geladen.Ndeelnemers == e.Ndeelnemers ? 0 : 1;
 }

@@ -14,10 +14,16 @@
 #include "Programmaverloop.h"
 #include "Scherm.h"
 #include "ScholenPaneelOpdrachten.h"
+#include "IndividueelOpdrachten.h"
+#include "StandenOpdrachten.h"
+#include "StandenPagina.h"
+#include "StandenPrinter.h"
 #include "StartScherm.h"
 #include "TekstBestand.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -150,6 +156,30 @@ SchermFeiten FullHD() {
     return scherm;
 }
 
+// The printed school standings, one PNG per page at a quarter of the printer's 600 dots per inch.
+bool BewaarAfdruk(const EventGegevens& e, const QDir& map, const QString& naam) {
+    const QSize a4(4760, 6800); // A4 at 600 dots per inch, less the printer's margins
+    const QList<StandenPagina> paginas = StandenPaginas(e, QStringLiteral("Schoolklassementen na ronde 2"), a4);
+    bool goed = true;
+    for (int i = 0; i < paginas.size(); ++i) {
+        QImage beeld(a4 / 4, QImage::Format_RGB32);
+        beeld.fill(Qt::white);
+        QPainter schilder(&beeld);
+        schilder.setRenderHint(QPainter::Antialiasing);
+        schilder.scale(0.25, 0.25);
+        StandenPaginaTekenen(schilder, paginas[i]);
+        schilder.end();
+        const QString pad = map.filePath(QStringLiteral("%1_%2.png").arg(naam).arg(i + 1));
+        if (!beeld.save(pad)) {
+            std::fprintf(stderr, "kan %s niet schrijven\n", qPrintable(pad));
+            goed = false;
+            continue;
+        }
+        std::printf("%s\n", qPrintable(pad));
+    }
+    return goed;
+}
+
 bool Bewaar(QWidget& w, const QDir& map, const QString& naam) {
     w.show();
     QApplication::processEvents();
@@ -238,6 +268,34 @@ int main(int argc, char* argv[]) {
             MenuScholenClick(e, dlg);
         },
         QStringLiteral("full_scholen.png"));
+    // The school standings of the example Event in both layouts (loading it switched the panel to the
+    // compact one), the printout, one individual standing.
+    venster(
+        TGebruiksmodus::FULL,
+        [&](EventGegevens& e, VasteAntwoorden& dlg) {
+            inlezen(e, dlg);
+            bHelpOKClick(e);
+            MenuStandenClick(e, dlg);
+            goed &= BewaarAfdruk(e, uit, QStringLiteral("standen_afdruk"));
+        },
+        QStringLiteral("full_standen_scholen_beknopt.png"));
+    venster(
+        TGebruiksmodus::FULL,
+        [&](EventGegevens& e, VasteAntwoorden& dlg) {
+            inlezen(e, dlg);
+            bHelpOKClick(e);
+            MenuStandenClick(e, dlg);
+            bStandenUitgebreidClick(e);
+        },
+        QStringLiteral("full_standen_scholen_uitgebreid.png"));
+    venster(
+        TGebruiksmodus::FULL,
+        [&](EventGegevens& e, VasteAntwoorden& dlg) {
+            inlezen(e, dlg);
+            e.sgIndivToernooienLijst.Row = 1;
+            MenuIndividueelClick(e, dlg);
+        },
+        QStringLiteral("full_standen_individueel.png"));
     venster(
         TGebruiksmodus::LITE, [](EventGegevens&, VasteAntwoorden&) {}, QStringLiteral("lite.png"));
     return goed ? 0 : 1;

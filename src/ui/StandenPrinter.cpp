@@ -6,7 +6,8 @@
 #include <QPrinter>
 
 void StandenPaginaTekenen(QPainter& schilder, const StandenPagina& pagina) {
-    schilder.setPen(QPen(Qt::black));
+    // A thin line that still shows on paper: 4 of 600 dots per inch.
+    schilder.setPen(QPen(Qt::black, 4));
     for (const PaginaElement& el : pagina.elementen) {
         switch (el.soort) {
         case PaginaElement::Soort::Rechthoek:
