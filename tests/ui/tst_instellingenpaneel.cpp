@@ -1,6 +1,7 @@
 #include "InstellingenPaneel.h"
 #include "TabelModel.h"
 #include "TabelWeergave.h"
+#include "TestHulp.h"
 #include "TestMain.h"
 #include "VensterOpzet.h"
 
@@ -104,6 +105,36 @@ private slots:
         QCOMPARE(Cel(p->sgInstellingenToernooien(), 1, 2), QString("Toernooi 2"));
         QCOMPARE(p->cbInstellingenProgramma()->currentText(), QString("SwissMaster"));
         QVERIFY(p->isVisible());
+    }
+
+    // With players in the score table the button and "Nieuw" ask before the defaults replace anything.
+    void defaultwaardenMetSpelers_data() {
+        QTest::addColumn<QString>("opdracht");
+        QTest::addColumn<int>("antwoord");
+        QTest::newRow("knop, nee") << "knop" << int(mrNo);
+        QTest::newRow("knop, ja") << "knop" << int(mrYes);
+        QTest::newRow("nieuw, nee") << "MenuBestandNieuw" << int(mrNo);
+        QTest::newRow("nieuw, ja") << "MenuBestandNieuw" << int(mrYes);
+    }
+    void defaultwaardenMetSpelers() {
+        QFETCH(QString, opdracht);
+        QFETCH(int, antwoord);
+        VensterOpzet o(TGebruiksmodus::FULL);
+        VulScoretabel(o.e, {{"1", "Anna", "V", "T1", "1"}});
+        o.actie("MenuEvent")->trigger();
+        InstellingenPaneel* p = o.venster->pEventInstellingen();
+        QVERIFY(Typ(p->sgInstellingenToernooien(), 1, 2, "Groep 3B"));
+        o.dlg.knoppen.enqueue(antwoord);
+        if (opdracht == "knop")
+            QTest::mouseClick(p->bInstellingenDefault(), Qt::LeftButton);
+        else
+            o.actie(opdracht)->trigger();
+        QCOMPARE(o.dlg.vragen.size(), 1);
+        QCOMPARE(o.dlg.vragen[0].tekst,
+                 QString("Huidige Event-instellingen vervangen door de standaardwaarden?"));
+        QCOMPARE(Cel(p->sgInstellingenToernooien(), 1, 2),
+                 QString(antwoord == mrYes ? "Toernooi 2" : "Groep 3B"));
+        QCOMPARE(o.e.sgDatabase.Cells(1, 1), QString("Anna"));
     }
 
     // The fixed column of row numbers cannot be edited.
