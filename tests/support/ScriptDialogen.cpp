@@ -17,9 +17,10 @@ void ScriptDialogen::ShowMessage(const QString& tekst) {
     meldingen.append(tekst);
 }
 
-QString ScriptDialogen::InputBox(const QString&, const QString& vraag, const QString& standaard) {
+QString ScriptDialogen::InputBox(const QString& titel, const QString& vraag, const QString& standaard) {
     if (bijElkeDialoog) bijElkeDialoog(vraag);
     getoond.append(vraag);
+    invoervragen.append({titel, vraag, standaard});
     if (invoer.isEmpty()) throw std::logic_error("Onverwachte invoervraag: " + vraag.toStdString());
     const auto antwoord = invoer.dequeue();
     return antwoord ? *antwoord : standaard;

@@ -17,6 +17,11 @@ public:
         QStringList captions;
         QString titel;
     };
+    struct Invoervraag {
+        QString titel;
+        QString vraag;
+        QString standaard;
+    };
     struct BestandKeuze {
         QString soort; // "open", "opslaan" or "map"
         QString map;
@@ -36,6 +41,7 @@ public:
     QStringList getoond;   // every message and question text, in order
     QStringList meldingen; // the plain messages only
     QList<Vraag> vragen;
+    QList<Invoervraag> invoervragen; // InputBox only
     QList<BestandKeuze> keuzes;
 
     int MijnMessageDlg(const QString& Msg, DlgType type, DlgKnoppen DlgButtons, const QStringList& Caption,
