@@ -12,6 +12,7 @@
 #include "SMWLezer.h"
 #include "SMWSchrijver.h"
 #include "ScholenNaImport.h"
+#include "ServerOverdracht.h"
 #include "ServerVerbinding.h"
 #include "SevillaLezer.h"
 #include "TXTLezer.h"
@@ -37,8 +38,7 @@ bool GeenDeelnemers(EventGegevens& e, Dialogen& dlg) {
 }
 
 bool DownloadSMWbestand(EventGegevens& e, ServerVerbinding& server, int t) {
-    const QString pad = PairingBestandspad(e, t);
-    return server.Downloaden(QDir(pad).dirName(), pad);
+    return DownloadFile(e, server, PairingBestandspad(e, t));
 }
 
 void ZetRondenCompleetAlleToernooien(EventGegevens& e) {

@@ -124,6 +124,8 @@ private:
         bool jaOpAlles = false;
         bool neeOpAlles = false;
         int r = e_.Toernooien[t_].Rij1 - 1;
+        // One pass over the participant list instead of one per player line.
+        QHash<QString, int> deelnemers = DeelnemerrijenOpNaam(e_);
         for (int i = 1; i <= Nd_; ++i) {
             const QString regel = bron_.lees();
             if (regel.size() < 60) continue;
@@ -137,7 +139,7 @@ private:
             const int schoolnr = LeesHeelGetal(relnrStr.left(4), 0);
 
             School school;
-            if (const int dr = RijVanSpelerInDeelnemerslijst(e_, speler); dr > 0) {
+            if (const int dr = deelnemers.value(Spelersnaamsleutel(speler), 0); dr > 0) {
                 school = SchoolVanDeelnemer(e_, dr);
             } else {
                 int antwoord = jaOpAlles ? mrYes : neeOpAlles ? mrNo : VraagToevoegen(i, speler);
@@ -147,6 +149,7 @@ private:
                 if (antwoord != mrYes && antwoord != mrYesToAll) continue;
                 VoegSpelerToeInDatabase(e_, speler, id, schoolnr, t_, lot);
                 VoegSpelerToeInDeelnemerslijst(e_, speler, id, schoolnr, t_, lot);
+                deelnemers = DeelnemerrijenOpNaam(e_);
                 school = SchoolVanNummer(e_, schoolnr);
             }
             MaakRuimte(r);

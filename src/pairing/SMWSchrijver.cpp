@@ -17,10 +17,13 @@ const TSpeler* SpelerMetDnr(const EventGegevens& e, int dnr) {
     return nullptr;
 }
 
+// Name and ID are padded as the file will hold them: a letter Windows-1252 lacks becomes its nearest
+// letter and an emoji (two UTF-16 units) one "?", so the columns after them stay in place.
 QString Spelerregel(const TSpeler& speler, int s, int N) {
     QString regel = VulAanStr(QString::number(s), 4) + VulAanStr(QString::number(s), 4) +
-                    VulAanStr(speler.Naam, 27) + u'0' + QString(10, u' ') + QStringLiteral("NED ") +
-                    VulAanStr(speler.IDstr, 8) + QString(5, u' ') + (s % 2 == 1 ? u'W' : u'B') + u' ';
+                    VulAanStr(Windows1252Benadering(speler.Naam), 27) + u'0' + QString(10, u' ') +
+                    QStringLiteral("NED ") + VulAanStr(Windows1252Benadering(speler.IDstr), 8) +
+                    QString(5, u' ') + (s % 2 == 1 ? u'W' : u'B') + u' ';
     for (int R = 1; R <= N; ++R)
         regel += QStringLiteral(" v  -1--   ");
     return regel;

@@ -4,22 +4,29 @@
 #include "Fout.h"
 #include "Kolommen.h"
 #include "Scholentabel.h"
+#include "TekstBestand.h"
 
-namespace {
-
-// The name field of the pairing program's files holds 25 characters.
-QString Naamsleutel(const QString& naam) {
-    return naam.trimmed().left(25);
+// The name field of the pairing program's files holds 25 characters of Windows-1252: a name with a
+// letter that code page lacks comes back as the file wrote it, and must still be found.
+QString Spelersnaamsleutel(const QString& naam) {
+    return Windows1252Benadering(naam.trimmed().left(25));
 }
-
-} // namespace
 
 int RijVanSpelerInDeelnemerslijst(const EventGegevens& e, const QString& SpelersNaam) {
     const TekstTabel& dl = e.sgDeelnemers;
-    const QString gezocht = Naamsleutel(SpelersNaam);
+    const QString gezocht = Spelersnaamsleutel(SpelersNaam);
     for (int r = 1; r < dl.RowCount(); ++r)
-        if (Naamsleutel(dl.Cells(DlKol::Deelnemer, r)) == gezocht) return r;
+        if (Spelersnaamsleutel(dl.Cells(DlKol::Deelnemer, r)) == gezocht) return r;
     return 0;
+}
+
+QHash<QString, int> DeelnemerrijenOpNaam(const EventGegevens& e) {
+    const TekstTabel& dl = e.sgDeelnemers;
+    QHash<QString, int> rijen;
+    // From the bottom up, so that the first row of a name is the one kept.
+    for (int r = dl.RowCount() - 1; r >= 1; --r)
+        rijen.insert(Spelersnaamsleutel(dl.Cells(DlKol::Deelnemer, r)), r);
+    return rijen;
 }
 
 void VoegSpelerToeInDeelnemerslijst(EventGegevens& e, const QString& Spelernaam, int SpelerID, int Schoolnr,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 struct EventGegevens;
@@ -7,9 +8,13 @@ struct EventGegevens;
 // Finding and adding participants for the readers of pairing-program files, which meet players by
 // the name (cut to 25 characters) that the pairing program holds.
 
-// The first participant row whose name, trimmed and cut to 25 characters, equals SpelersNaam
-// treated the same way; 0 when there is none.
+// The first participant row whose name, trimmed, cut to 25 characters and put in Windows-1252 as a
+// pairing file holds it, equals SpelersNaam treated the same way; 0 when there is none.
 int RijVanSpelerInDeelnemerslijst(const EventGegevens& e, const QString& SpelersNaam);
+
+// The same search for many names at once: the key of a name, and the first row of every key.
+QString Spelersnaamsleutel(const QString& naam);
+QHash<QString, int> DeelnemerrijenOpNaam(const EventGegevens& e);
 
 // Appends a participant after row Ndeelnemers; its school is the first school numbered Schoolnr
 // (none when no school has that number). Sets DeelnemerBijImportToegevoegd. A Toernooinr outside 0..18 or a

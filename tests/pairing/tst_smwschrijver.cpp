@@ -4,7 +4,9 @@
 #include "Kolommen.h"
 #include "Opstart.h"
 #include "PairingHulp.h"
+#include "SMWLezer.h"
 #include "SMWSchrijver.h"
+#include "ScriptDialogen.h"
 #include "TekstBestand.h"
 #include "TestHulp.h"
 #include "TestMain.h"
@@ -160,6 +162,33 @@ private slots:
         QVERIFY(SMWbestandRegels(e, 1, regels));
         QVERIFY(regels.contains("1 0 91"));
         QVERIFY(regels.contains("13  against 14"));
+    }
+
+    // A letter Windows-1252 lacks, and an emoji, take one byte each in the file: the columns after the
+    // name stay in place, and the player read back is found in the participant list.
+    void naamBuitenWindows1252() {
+        QTemporaryDir map;
+        EventGegevens e;
+        MaakEvent(e, {{"3A", {"Paweł Żak 😀", "Anna"}, {"Het Anker/2407/M", "Het Anker/2407/M"}}}, map.path());
+        QVERIFY(GenereerSMWbestand(e, 1));
+        QFile f(map.filePath("3A.smw"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> regels = f.readAll().split('\n');
+        QCOMPARE(regels[1].size(), 142 + 1); // and the CR
+        QCOMPARE(regels[1].mid(50, 8), QByteArray("2401001 "));
+        // What the arbiter sees in the pairing program, and what comes back into the score table.
+        QCOMPARE(regels[1].mid(8, 12), QByteArray("Pawel Zak ? "));
+
+        QStringList gelezen;
+        QVERIFY(LeesTekstbestand(map.filePath("3A.smw"), gelezen));
+        gelezen[0] = "2 7 0 0 ";
+        ScriptDialogen dlg;
+        QVERIFY(LeesSMWregels(e, dlg, 1, gelezen));
+        QVERIFY(dlg.vragen.isEmpty());
+        QCOMPARE(e.sgDatabase.Cells(Kol::Schoolnaam(7), 1), QString("Het Anker"));
+        QCOMPARE(e.sgDatabase.Cells(Kol::ID, 1), QString("2401001 "));
+        QCOMPARE(e.sgDatabase.Cells(Kol::Deelnemer, 1), QString("Pawel Zak ?"));
+        QCOMPARE(e.Ndeelnemers, 2);
     }
 
     void mapOntbreekt() {
