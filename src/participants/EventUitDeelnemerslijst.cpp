@@ -172,6 +172,12 @@ void VulEventUitDeelnemerslijst(EventGegevens& e) {
 
     for (int i = 1; i <= t; ++i)
         ToernooiNaarGrid(e, i);
+    // The settings must hold exactly the list's tournaments: rows of an earlier Event would come
+    // back as empty tournaments when the settings are accepted.
+    TekstTabel& sgT = e.sgInstellingenToernooien;
+    for (int r = t + 1; r < sgT.RowCount(); ++r)
+        for (int k = 1; k < sgT.ColCount(); ++k)
+            sgT.setCells(k, r, QString());
 
     e.weergave.panelen.pScholen = false;
     e.weergave.panelen.pEventInstellingen = true;
