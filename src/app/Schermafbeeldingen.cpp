@@ -9,9 +9,11 @@
 #include "EventInstellingenPaneel.h"
 #include "GeenServerVerbinding.h"
 #include "HoofdVenster.h"
+#include "ImportExportOpdrachten.h"
 #include "Kolommen.h"
 #include "Panelen.h"
 #include "Programmaverloop.h"
+#include "SMWSchrijver.h"
 #include "Scherm.h"
 #include "ScholenPaneelOpdrachten.h"
 #include "IndividueelOpdrachten.h"
@@ -180,6 +182,58 @@ bool BewaarAfdruk(const EventGegevens& e, const QDir& map, const QString& naam) 
     return goed;
 }
 
+// Writes every tournament's SMW file and fills in `rondes` rounds as the pairing program would:
+// rotating pairs, the lower lot wins, a draw now and then, the odd one out gets a bye.
+bool SpeelRondes(const EventGegevens& e, int rondes) {
+    for (int t = 1; t <= e.Ntoernooien; ++t) {
+        if (!GenereerSMWbestand(e, t)) return false;
+        const QString pad = QDir(e.BestandsDir).filePath(e.Toernooien[t].SMWbestand);
+        QStringList regels;
+        if (!LeesTekstbestand(pad, regels)) return false;
+        const int n = e.Toernooien[t].Nspelers;
+        regels[0] = QStringLiteral("%1 %2 %3 %3 ").arg(n).arg(e.Nronden).arg(rondes);
+        for (int p = 1; p <= n; ++p) {
+            int halven = 0;
+            for (int R = 1; R <= rondes; ++R) {
+                const int partner = ((p - 1 + R) % n) ^ 1;
+                const int q = ((partner - R) % n + n) % n + 1;
+                QChar uitslag = partner >= n ? u'1' : (p + q + R) % 4 == 0 ? u'½' : p < q ? u'1' : u'0';
+                const QString tegen = partner >= n ? QStringLiteral("-  ") : u'#' + QString::number(q).leftJustified(2);
+                regels[p].replace(11 * R + 54, 11, QStringLiteral("     ") + uitslag + tegen + QStringLiteral("  "));
+                halven += uitslag == u'1' ? 2 : uitslag == u'½' ? 1 : 0;
+            }
+            const QString score = QString::number(halven / 2) + (halven % 2 ? QStringLiteral("½") : QString());
+            regels[p].replace(59, 3, score.rightJustified(3));
+        }
+        if (!SchrijfTekstbestand(pad, regels)) return false;
+    }
+    return true;
+}
+
+// The printed school standings, one PNG per page at a quarter of the printer's 600 dots per inch.
+bool BewaarAfdruk(const EventGegevens& e, const QDir& map, const QString& naam) {
+    const QSize a4(4760, 6800); // A4 at 600 dots per inch, less the printer's margins
+    const QList<StandenPagina> paginas = StandenPaginas(e, QStringLiteral("Schoolklassementen na ronde 2"), a4);
+    bool goed = true;
+    for (int i = 0; i < paginas.size(); ++i) {
+        QImage beeld(a4 / 4, QImage::Format_RGB32);
+        beeld.fill(Qt::white);
+        QPainter schilder(&beeld);
+        schilder.setRenderHint(QPainter::Antialiasing);
+        schilder.scale(0.25, 0.25);
+        StandenPaginaTekenen(schilder, paginas[i]);
+        schilder.end();
+        const QString pad = map.filePath(QStringLiteral("%1_%2.png").arg(naam).arg(i + 1));
+        if (!beeld.save(pad)) {
+            std::fprintf(stderr, "kan %s niet schrijven\n", qPrintable(pad));
+            goed = false;
+            continue;
+        }
+        std::printf("%s\n", qPrintable(pad));
+    }
+    return goed;
+}
+
 bool Bewaar(QWidget& w, const QDir& map, const QString& naam) {
     w.show();
     QApplication::processEvents();
@@ -296,6 +350,18 @@ int main(int argc, char* argv[]) {
             MenuIndividueelClick(e, dlg);
         },
         QStringLiteral("full_standen_individueel.png"));
+    venster(
+        TGebruiksmodus::FULL,
+        [&](EventGegevens& e, VasteAntwoorden& dlg) {
+            // The example Event's files are written next to it, three rounds played and imported.
+            inlezen(e, dlg);
+            dlg.antwoord = mrNo;
+            if (!SpeelRondes(e, 3)) goed = false;
+            GeenServerVerbinding geen;
+            MenuImportSMWbestandenClick(e, dlg, geen);
+            bHelpOKClick(e);
+        },
+        QStringLiteral("full_scoretabel_na_import.png"));
     venster(
         TGebruiksmodus::LITE, [](EventGegevens&, VasteAntwoorden&) {}, QStringLiteral("lite.png"));
     return goed ? 0 : 1;

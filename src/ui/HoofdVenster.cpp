@@ -2,6 +2,7 @@
 
 #include "DeelnemerslijstExport.h"
 #include "DeelnemerslijstImport.h"
+#include "ImportExportOpdrachten.h"
 #include "DeelnemersPaneel.h"
 #include "DeelnemersPaneelOpdrachten.h"
 #include "Dialogen.h"
@@ -144,6 +145,7 @@ void HoofdVenster::menusMaken() {
              [this] { MenuExportSjabloonClick(e_, dlg_); });
     opdracht(exporteren, QStringLiteral("MenuExportDeelnemerslijst"), QStringLiteral("Deelnemerslijst"), {},
              [this] { MenuExportDeelnemerslijstClick(e_, dlg_); });
+    pairingMenus(importeren, exporteren);
     opdracht(bestand, QStringLiteral("MenuBestandOpslaan"), QStringLiteral("Opslaan"), QKeySequence::Save,
              viaBestand([this] { MenuBestandOpslaanClick(e_, dlg_); }));
 
@@ -161,6 +163,29 @@ void HoofdVenster::menusMaken() {
              [this] { MenuResetClick(e_, dlg_); });
     opdracht(balk, QStringLiteral("MenuHelp"), QStringLiteral("Help"), QKeySequence(Qt::Key_F1),
              [this] { MenuHelpClick(e_); });
+}
+
+// The pairing-program files. The TXT entries exist but stay hidden, so their commands cannot be
+// reached from the menu.
+void HoofdVenster::pairingMenus(QMenu* importeren, QMenu* exporteren) {
+    opdracht(importeren, QStringLiteral("MenuImportSMWbestand"), QStringLiteral("&SMW-bestand"), {},
+             [this] { ::MenuImportSMWbestandClick(e_, dlg_, server_); });
+    opdracht(importeren, QStringLiteral("MenuImportSMWbestanden"), QStringLiteral("SMW-&bestanden"), {},
+             [this] { ::MenuImportSMWbestandenClick(e_, dlg_, server_); });
+    opdracht(importeren, QStringLiteral("MenuImportCSVbestand"), QStringLiteral("&CSV-bestand"), {},
+             [this] { ::MenuImportCSVbestandClick(e_, dlg_); });
+    opdracht(importeren, QStringLiteral("MenuImportCSVbestanden"), QStringLiteral("CSV-b&estanden"), {},
+             [this] { ::MenuImportCSVbestandenClick(e_, dlg_); });
+    opdracht(importeren, QStringLiteral("MenuImportTXTbestand"), QStringLiteral("&TXT-bestand"), {}, [this] {
+        ::MenuImportTXTbestandClick(e_, dlg_);
+    })->setVisible(false);
+    opdracht(importeren, QStringLiteral("MenuImportTXTbestanden"), QStringLiteral("TXT-bestande&n"), {},
+             [this] { ::MenuImportTXTbestandenClick(e_, dlg_); })
+        ->setVisible(false);
+    opdracht(exporteren, QStringLiteral("MenuExportSMWbestand"), QStringLiteral("S&MW-bestand"), {},
+             [this] { ::MenuExportSMWbestandClick(e_, dlg_, server_); });
+    opdracht(exporteren, QStringLiteral("MenuExportSMWbestanden"), QStringLiteral("SMW-&bestanden"), {},
+             [this] { ::MenuExportSMWbestandenClick(e_, dlg_, server_); });
 }
 
 QAction* HoofdVenster::opdracht(QWidget* menu, const QString& naam, const QString& tekst,

@@ -14,6 +14,7 @@ class IndividueelPaneel;
 class InstellingenPaneel;
 class QComboBox;
 class QLabel;
+class QMenu;
 class ScholenPaneel;
 class StandenPaneel;
 class ServerVerbinding;
@@ -53,6 +54,8 @@ protected:
 
 private:
     void menusMaken();
+    // The import and export entries for the pairing-program files.
+    void pairingMenus(QMenu* importeren, QMenu* exporteren);
     // A menu entry (in a menu or on the menu bar) that runs werk as a command.
     QAction* opdracht(QWidget* menu, const QString& naam, const QString& tekst, const QKeySequence& toets,
                       std::function<void()> werk);
