@@ -19,8 +19,6 @@
 #include "IndividueelOpdrachten.h"
 #include "StandenOpdrachten.h"
 #include "StandenPagina.h"
-#include "StandTeams.h"
-#include "StandenLayout.h"
 #include "StandenPrinter.h"
 #include "StartScherm.h"
 #include "TekstBestand.h"
@@ -212,60 +210,6 @@ bool SpeelRondes(const EventGegevens& e, int rondes) {
     return true;
 }
 
-// The printed school standings, one PNG per page at a quarter of the printer's 600 dots per inch.
-bool BewaarAfdruk(const EventGegevens& e, const QDir& map, const QString& naam) {
-    const QSize a4(4760, 6800); // A4 at 600 dots per inch, less the printer's margins
-    const QList<StandenPagina> paginas = StandenPaginas(e, QStringLiteral("Schoolklassementen na ronde 2"), a4);
-    bool goed = true;
-    for (int i = 0; i < paginas.size(); ++i) {
-        QImage beeld(a4 / 4, QImage::Format_RGB32);
-        beeld.fill(Qt::white);
-        QPainter schilder(&beeld);
-        schilder.setRenderHint(QPainter::Antialiasing);
-        schilder.scale(0.25, 0.25);
-        StandenPaginaTekenen(schilder, paginas[i]);
-        schilder.end();
-        const QString pad = map.filePath(QStringLiteral("%1_%2.png").arg(naam).arg(i + 1));
-        if (!beeld.save(pad)) {
-            std::fprintf(stderr, "kan %s niet schrijven\n", qPrintable(pad));
-            goed = false;
-            continue;
-        }
-        std::printf("%s\n", qPrintable(pad));
-    }
-    return goed;
-}
-
-// Fifty schools in five categories, two pupils each, for a printout that needs a second page.
-void VijftigScholen(EventGegevens& e) {
-    const QStringList cats{"XG", "G", "M", "K", "XK"};
-    e.Nronden = 7;
-    e.Ncategorieen = 5;
-    for (int c = 1; c <= 5; ++c) {
-        e.Categorieen[c].Afk = cats[c - 1];
-        e.Categorieen[c].Nbeste = 2;
-    }
-    e.Nscholen = MaxScholen;
-    TekstTabel& db = e.sgDatabase;
-    db.setColCount(Kol::Aantal(e.Nronden));
-    db.setRowCount(2 * MaxScholen + 2);
-    for (int s = 1; s <= MaxScholen; ++s) {
-        TSchool& school = e.Scholen[s];
-        school.Naam = QStringLiteral("Basisschool nummer %1").arg(s);
-        school.Cat = cats[(s - 1) % 5];
-        school.Snr = 2400 + s;
-        school.Nspelers = 2;
-        for (int p = 0; p < 2; ++p) {
-            const int r = 2 * s - 1 + p;
-            db.setCells(Kol::Deelnemer, r, QStringLiteral("Leerling %1").arg(r));
-            db.setCells(Kol::Schoolnaam(e.Nronden), r, school.Naam);
-            db.setCells(Kol::PuntenTotaal(e.Nronden), r, QString::number((s * 7 + p * 3) % 15 + 5));
-        }
-    }
-    StandenLayoutMaken(e, e.weergave.bStandenUitgebreid);
-    BerekenStandTeams(e);
-}
-
 bool Bewaar(QWidget& w, const QDir& map, const QString& naam) {
     w.show();
     QApplication::processEvents();
@@ -299,13 +243,19 @@ int main(int argc, char* argv[]) {
         goed &= Bewaar(start, uit, QStringLiteral("startscherm.png"));
     }
 
+    // The screen the windows below pretend to be on, and the area its task bar leaves free.
+    SchermFeiten scherm = FullHD();
+    QRect gebied(0, 0, 1920, 1040);
     const auto venster = [&](TGebruiksmodus modus, auto&& daarna, const QString& naam) {
         EventGegevens e;
         VasteAntwoorden dlg;
         GeenServerVerbinding server;
-        FormCreate(e, dlg, FullHD());
+        FormCreate(e, dlg, scherm);
         HoofdVenster hoofd(e, dlg, server);
         hoofd.setStartscherm([modus] { return std::optional<TGebruiksmodus>(modus); });
+        hoofd.setBeschikbaarGebied(gebied);
+        hoofd.plaatsLinksBoven();
+        hoofd.show();
         hoofd.FormActivate(werkmap.path());
         daarna(e, dlg);
         hoofd.verversen();
@@ -382,11 +332,6 @@ int main(int argc, char* argv[]) {
             MenuIndividueelClick(e, dlg);
         },
         QStringLiteral("full_standen_individueel.png"));
-    {
-        EventGegevens e;
-        VijftigScholen(e);
-        goed &= BewaarAfdruk(e, uit, QStringLiteral("standen_afdruk_50_scholen"));
-    }
     venster(
         TGebruiksmodus::FULL,
         [&](EventGegevens& e, VasteAntwoorden& dlg) {
@@ -399,6 +344,23 @@ int main(int argc, char* argv[]) {
             bHelpOKClick(e);
         },
         QStringLiteral("full_scoretabel_na_import.png"));
+    // The imported list beside the settings panel, as the import leaves them.
+    const auto importerenZonderAccepteren = [](EventGegevens& e, VasteAntwoorden& dlg) {
+        MenuBestandClick(e);
+        dlg.bestand = QStringLiteral(VOORBEELD_DEELNEMERSLIJST);
+        dlg.antwoord = mrYes;
+        MenuImportDeelnemerslijstClick(e, dlg);
+    };
+    venster(TGebruiksmodus::FULL, importerenZonderAccepteren, QStringLiteral("full_deelnemers_instellingen.png"));
+    // The same on the smallest screen the program accepts, at 125 %: the window fills the free area
+    // and its content scrolls.
+    scherm.breedte = 1600;
+    scherm.hoogte = 900;
+    scherm.monitoren = {{true, 120}};
+    gebied = QRect(0, 0, 1600, 860);
+    venster(TGebruiksmodus::FULL, importerenZonderAccepteren, QStringLiteral("full_1600x900_125.png"));
+    scherm = FullHD();
+    gebied = QRect(0, 0, 1920, 1040);
     venster(
         TGebruiksmodus::LITE, [](EventGegevens&, VasteAntwoorden&) {}, QStringLiteral("lite.png"));
     return goed ? 0 : 1;

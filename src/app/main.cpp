@@ -4,14 +4,13 @@
 #include "Programmaverloop.h"
 #include "QtDialogen.h"
 #include "Scherm.h"
+#include "Toepassing.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QTimer>
-#include <QTranslator>
 
 namespace {
 
@@ -35,11 +34,7 @@ SchermFeiten SchermFeitenVanPlatform() {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale::system());
-    // Qt's own dialogs (file choosers, standard buttons) speak the user's language too.
-    QTranslator qtVertaling;
-    if (qtVertaling.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtVertaling);
+    ToepassingInrichten();
 
     EventGegevens e;
     QtDialogen dialogen;
@@ -48,7 +43,7 @@ int main(int argc, char* argv[]) {
     GeenServerVerbinding server;
     HoofdVenster venster(e, dialogen, server);
     dialogen.setOuder(&venster);
-    venster.move(0, 0);
+    venster.plaatsLinksBoven();
     venster.show();
     QTimer::singleShot(0, &venster, [&] {
         if (!venster.FormActivate(QDir::currentPath())) QApplication::exit(0);

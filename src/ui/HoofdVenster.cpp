@@ -18,6 +18,7 @@
 #include "Panelen.h"
 #include "ScholenPaneel.h"
 #include "ScholenPaneelOpdrachten.h"
+#include "Scherm.h"
 #include "StandenOpdrachten.h"
 #include "StandenPaneel.h"
 #include "StandenPrinter.h"
@@ -29,7 +30,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QWindow>
+#include <tuple>
 
 HoofdVenster::HoofdVenster(EventGegevens& e, Dialogen& dlg, ServerVerbinding& server, QWidget* ouder)
     : QMainWindow(ouder), e_(e), dlg_(dlg), server_(server) {
@@ -38,9 +45,17 @@ HoofdVenster::HoofdVenster(EventGegevens& e, Dialogen& dlg, ServerVerbinding& se
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
 
+    // The designed layout keeps its size; where the screen is smaller, it scrolls in the window.
+    schuifvlak_ = new QScrollArea(this);
+    schuifvlak_->setObjectName(QStringLiteral("sbVenster"));
+    schuifvlak_->setFrameShape(QFrame::NoFrame);
+    schuifvlak_->setWidgetResizable(false);
+    setCentralWidget(schuifvlak_);
+    midden_ = new QWidget;
+    schuifvlak_->setWidget(midden_);
+    QWidget* midden = midden_;
+
     // Children are stacked in creation order: the score table, the smaller panels, the large ones.
-    auto* midden = new QWidget(this);
-    setCentralWidget(midden);
     lDatabase_ = new QLabel(QStringLiteral("Totaal-scoretabel"), midden);
     QFont vet = lDatabase_->font();
     vet.setBold(true);
@@ -115,14 +130,46 @@ HoofdVenster::HoofdVenster(EventGegevens& e, Dialogen& dlg, ServerVerbinding& se
     dlg_.setVoorElkeDialoog([this] { verversen(); });
 }
 
+namespace {
+
+// Alt pressed and released on its own puts the menu bar in keyboard mode, as Dutch desktop
+// programs do; Qt's default style on Linux leaves that off.
+class AltMenuStijl : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* optie, const QWidget* widget,
+                  QStyleHintReturn* terug) const override {
+        if (hint == QStyle::SH_MenuBar_AltKeyNavigation) return 1;
+        return QProxyStyle::styleHint(hint, optie, widget, terug);
+    }
+};
+
+} // namespace
+
 // Every menu entry is made here. Later commands take their place in the order of the menu:
 // "Import" and "Export" between "Inlezen" and "Opslaan"; "Scholen", "Deelnemers",
 // "Standen_Scholen", "Standen_Individueel" and "Website" between "Event" and "Reset".
 // The entries of "Bestand" with a shortcut call MenuBestandClick themselves: a shortcut does not
 // open the menu, and the large panels must go all the same.
+// Every caption carries its mnemonic ("&" before a letter no other entry of the same menu uses).
+// Letters of the entries still to come: "S&tanden_Scholen", "Standen_&Individueel";
+// under Import "&SMW-bestand", "SMW-&bestanden", "&CSV-bestand", "CSV-b&estanden", "&TXT-bestand",
+// "TXT-bestande&n"; under Export "S&MW-bestand", "SMW-&bestanden".
 void HoofdVenster::menusMaken() {
     QMenuBar* balk = menuBar();
-    QMenu* bestand = balk->addMenu(QStringLiteral("Bestand"));
+    auto* altStijl = new AltMenuStijl;
+    altStijl->setParent(balk);
+    balk->setStyle(altStijl);
+    // F10 opens the first menu, as in other desktop programs.
+    auto* f10 = new QAction(this);
+    f10->setObjectName(QStringLiteral("MenuF10"));
+    f10->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(f10, &QAction::triggered, this, [balk] {
+        if (!balk->actions().isEmpty()) balk->setActiveAction(balk->actions().constFirst());
+    });
+    addAction(f10);
+    menuActies_.append(f10);
+
+    QMenu* bestand = balk->addMenu(QStringLiteral("&Bestand"));
     bestand->setObjectName(QStringLiteral("MenuBestand"));
     connect(bestand, &QMenu::aboutToShow, this, [this] { uitvoeren([this] { MenuBestandClick(e_); }); });
     const auto viaBestand = [this](std::function<void()> werk) {
@@ -131,37 +178,37 @@ void HoofdVenster::menusMaken() {
             werk();
         };
     };
-    opdracht(bestand, QStringLiteral("MenuBestandNieuw"), QStringLiteral("Nieuw"), QKeySequence::New,
+    opdracht(bestand, QStringLiteral("MenuBestandNieuw"), QStringLiteral("&Nieuw"), QKeySequence::New,
              viaBestand([this] { MenuBestandNieuwClick(e_, dlg_); }));
-    opdracht(bestand, QStringLiteral("MenuBestandInlezen"), QStringLiteral("Inlezen"), QKeySequence::Open,
+    opdracht(bestand, QStringLiteral("MenuBestandInlezen"), QStringLiteral("&Inlezen"), QKeySequence::Open,
              viaBestand([this] { MenuBestandInlezenClick(e_, dlg_); }));
-    QMenu* importeren = bestand->addMenu(QStringLiteral("Import"));
+    QMenu* importeren = bestand->addMenu(QStringLiteral("I&mport"));
     importeren->setObjectName(QStringLiteral("MenuImport"));
-    opdracht(importeren, QStringLiteral("MenuImportDeelnemerslijst"), QStringLiteral("Deelnemerslijst"), {},
+    opdracht(importeren, QStringLiteral("MenuImportDeelnemerslijst"), QStringLiteral("&Deelnemerslijst"), {},
              [this] { MenuImportDeelnemerslijstClick(e_, dlg_); });
-    QMenu* exporteren = bestand->addMenu(QStringLiteral("Export"));
+    QMenu* exporteren = bestand->addMenu(QStringLiteral("&Export"));
     exporteren->setObjectName(QStringLiteral("MenuExport"));
-    opdracht(exporteren, QStringLiteral("MenuExportSjabloon"), QStringLiteral("Deelnemerslijstsjabloon"), {},
+    opdracht(exporteren, QStringLiteral("MenuExportSjabloon"), QStringLiteral("Deelnemerslijst&sjabloon"), {},
              [this] { MenuExportSjabloonClick(e_, dlg_); });
-    opdracht(exporteren, QStringLiteral("MenuExportDeelnemerslijst"), QStringLiteral("Deelnemerslijst"), {},
+    opdracht(exporteren, QStringLiteral("MenuExportDeelnemerslijst"), QStringLiteral("&Deelnemerslijst"), {},
              [this] { MenuExportDeelnemerslijstClick(e_, dlg_); });
     pairingMenus(importeren, exporteren);
-    opdracht(bestand, QStringLiteral("MenuBestandOpslaan"), QStringLiteral("Opslaan"), QKeySequence::Save,
+    opdracht(bestand, QStringLiteral("MenuBestandOpslaan"), QStringLiteral("&Opslaan"), QKeySequence::Save,
              viaBestand([this] { MenuBestandOpslaanClick(e_, dlg_); }));
 
-    opdracht(balk, QStringLiteral("MenuEvent"), QStringLiteral("Event"), {},
+    opdracht(balk, QStringLiteral("MenuEvent"), QStringLiteral("&Event"), {},
              [this] { MenuEventClick(e_, dlg_); });
-    opdracht(balk, QStringLiteral("MenuScholen"), QStringLiteral("Scholen"), {},
+    opdracht(balk, QStringLiteral("MenuScholen"), QStringLiteral("&Scholen"), {},
              [this] { MenuScholenClick(e_, dlg_); });
-    opdracht(balk, QStringLiteral("MenuDeelnemers"), QStringLiteral("Deelnemers"), {},
+    opdracht(balk, QStringLiteral("MenuDeelnemers"), QStringLiteral("&Deelnemers"), {},
              [this] { MenuDeelnemersClick(e_, dlg_); });
     opdracht(balk, QStringLiteral("MenuStanden"), QStringLiteral("S&tanden_Scholen"), {},
              [this] { MenuStandenClick(e_, dlg_); });
     opdracht(balk, QStringLiteral("MenuIndividueel"), QStringLiteral("Standen_&Individueel"), {},
              [this] { MenuIndividueelClick(e_, dlg_); });
-    opdracht(balk, QStringLiteral("MenuReset"), QStringLiteral("Reset"), {},
+    opdracht(balk, QStringLiteral("MenuReset"), QStringLiteral("&Reset"), {},
              [this] { MenuResetClick(e_, dlg_); });
-    opdracht(balk, QStringLiteral("MenuHelp"), QStringLiteral("Help"), QKeySequence(Qt::Key_F1),
+    opdracht(balk, QStringLiteral("MenuHelp"), QStringLiteral("&Help"), QKeySequence(Qt::Key_F1),
              [this] { MenuHelpClick(e_); });
 }
 
@@ -213,7 +260,7 @@ void HoofdVenster::uitvoeren(const std::function<void()>& werk) {
 }
 
 QComboBox* HoofdVenster::filterlijst(const QString& naam) {
-    auto* cb = new QComboBox(centralWidget());
+    auto* cb = new QComboBox(midden_);
     cb->setObjectName(naam);
     // Filtering the score table comes with its editing commands; until then the lists only show.
     cb->setEnabled(false);
@@ -239,9 +286,6 @@ void HoofdVenster::verversen() {
         actie->setEnabled(w.Hoofdmenu);
     const int breedte = w.VensterBreedte > 0 ? w.VensterBreedte : e_.Schaal(HoofdvensterBreedte);
     const int hoogte = w.VensterHoogte > 0 ? w.VensterHoogte : e_.Schaal(HoofdvensterHoogte);
-    const int menuHoogte = w.Hoofdmenu ? menuBar()->sizeHint().height() : 0;
-    setFixedSize(breedte, hoogte + menuHoogte);
-    centralWidget()->setFixedSize(breedte, hoogte);
 
     scoretabelPlaatsen();
     ToonKeuzelijst(cbKiesToernooi_, w.cbKiesToernooi);
@@ -252,32 +296,84 @@ void HoofdVenster::verversen() {
     const Weergave::Panelen& p = w.panelen;
     const bool instellingenNet = p.pEventInstellingen && pEventInstellingen_->isHidden();
     pEventInstellingen_->verversen();
-    pEventInstellingen_->move(e_.Schaal(10), e_.Schaal(36));
-    pEventInstellingen_->setVisible(p.pEventInstellingen);
+    pScholen_->verversen();
+    pDeelnemers_->verversen();
+    // The school standings on the right (the compact layout) or across the window (the extended one).
+    pStanden_->verversen(hoogte - e_.Schaal(46));
+    const QSize panelen = kleinePanelenPlaatsen();
     if (instellingenNet) pEventInstellingen_->bInstellingenOK()->setFocus();
 
-    pScholen_->verversen();
-    pScholen_->move(e_.Schaal(10), e_.Schaal(36));
-    pScholen_->setVisible(p.pScholen);
-    pDeelnemers_->verversen();
-    pDeelnemers_->move(e_.Schaal(530), e_.Schaal(36));
-    pDeelnemers_->setVisible(p.pDeelnemers);
+    // The content keeps its designed size and grows where the panels beside each other need more.
+    const QSize inhoud(std::max(breedte, panelen.width()), std::max(hoogte, panelen.height()));
+    midden_->setFixedSize(inhoud);
 
     sbHelp_->verversen();
-    sbHelp_->setGeometry(0, 0, breedte, hoogte);
+    sbHelp_->setGeometry(QRect(QPoint(0, 0), inhoud));
     sbHelp_->setVisible(p.sbHelp);
 
-    // The school standings on the right (the compact layout) or across the window (the extended one).
-    pStanden_->verversen(sbHelp_->height() - e_.Schaal(46));
-    pStanden_->move(w.pStandenLinks, e_.Schaal(36));
-    pStanden_->setVisible(p.pStanden);
     pIndividueel_->verversen();
     pIndividueel_->setGeometry(sbHelp_->geometry());
     pIndividueel_->setVisible(p.pIndividueel);
 
     pUpload_->verversen();
-    pUpload_->setGeometry(0, 0, breedte, hoogte);
+    pUpload_->setGeometry(QRect(QPoint(0, 0), inhoud));
     pUpload_->setVisible(p.pUpload);
+
+    // The window has its designed size, unless the screen's free area is smaller.
+    const int menuHoogte = w.Hoofdmenu ? menuBar()->sizeHint().height() : 0;
+    const QRect client = VensterInGebied(QSize(breedte, hoogte + menuHoogte), beschikbaarGebied(), kader());
+    setFixedSize(client.size());
+}
+
+// Left to right in the order of the menu: settings, schools, participants, each at its designed
+// place or, where a panel to its left reaches further, just after that one; then the school
+// standings at their own place on the right, or after the others.
+QSize HoofdVenster::kleinePanelenPlaatsen() {
+    const Weergave& w = e_.weergave;
+    const Weergave::Panelen& p = w.panelen;
+    const int marge = e_.Schaal(10);
+    const int boven = e_.Schaal(36);
+    int x = 0;
+    int onder = 0;
+    for (auto [paneel, zichtbaar, links] :
+         {std::tuple<QWidget*, bool, int>{pEventInstellingen_, p.pEventInstellingen, marge},
+          {pScholen_, p.pScholen, marge},
+          {pDeelnemers_, p.pDeelnemers, e_.Schaal(530)},
+          {pStanden_, p.pStanden, w.pStandenLinks}}) {
+        paneel->setVisible(zichtbaar);
+        if (!zichtbaar) continue;
+        const int plaats = x == 0 ? links : std::max(links, x + marge);
+        paneel->move(plaats, boven);
+        x = plaats + paneel->width();
+        onder = std::max(onder, boven + paneel->height() + marge);
+    }
+    return {x + marge, onder};
+}
+
+QRect HoofdVenster::beschikbaarGebied() const {
+    if (!gebied_.isNull()) return gebied_;
+    const QScreen* scherm = screen();
+    return scherm ? scherm->availableGeometry() : QRect();
+}
+
+QMargins HoofdVenster::kader() const {
+    const QRect buiten = frameGeometry();
+    const QRect binnen = geometry();
+    if (isVisible() && buiten != binnen)
+        return {binnen.left() - buiten.left(), binnen.top() - buiten.top(), buiten.right() - binnen.right(),
+                buiten.bottom() - binnen.bottom()};
+    // Not framed yet: rather too much than a window that reaches under a task bar.
+    const int rand = std::max(4, style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this));
+    const int titel =
+        std::max(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this), 2 * fontMetrics().height());
+    return {rand, titel + rand, rand, rand};
+}
+
+void HoofdVenster::plaatsLinksBoven() {
+    const QRect gebied = beschikbaarGebied();
+    if (!windowHandle()) create();
+    // Frame-inclusive: the window manager puts the title bar, not the client area, at this point.
+    windowHandle()->setFramePosition(gebied.topLeft());
 }
 
 bool HoofdVenster::FormActivate(const QString& werkmap) {

@@ -5,6 +5,7 @@
 #include "VensterDialogen.h"
 
 #include <QMainWindow>
+#include <QRect>
 #include <functional>
 
 class DeelnemersPaneel;
@@ -14,6 +15,7 @@ class IndividueelPaneel;
 class InstellingenPaneel;
 class QComboBox;
 class QLabel;
+class QScrollArea;
 class QMenu;
 class ScholenPaneel;
 class StandenPaneel;
@@ -40,6 +42,15 @@ public:
     // The start screen to ask; tests and the screenshots answer it themselves.
     void setStartscherm(Startscherm kies) { startscherm_ = std::move(kies); }
 
+    // The screen area the window must fit in: the available area of its screen, unless one was set
+    // (tests and the screenshots pretend a screen of their own).
+    QRect beschikbaarGebied() const;
+    void setBeschikbaarGebied(const QRect& gebied) { gebied_ = gebied; }
+    // Puts the window's frame at the top-left corner of the available area, title bar on screen.
+    void plaatsLinksBoven();
+    // The scrolled area that holds the score table and the panels at their designed size.
+    QScrollArea* schuifvlak() const { return schuifvlak_; }
+
     TabelWeergave* sgDatabase() const { return sgDatabase_; }
     InstellingenPaneel* pEventInstellingen() const { return pEventInstellingen_; }
     DeelnemersPaneel* pDeelnemers() const { return pDeelnemers_; }
@@ -63,12 +74,21 @@ private:
     void uitvoeren(const std::function<void()>& werk);
     QComboBox* filterlijst(const QString& naam);
     void scoretabelPlaatsen();
+    // Shows the smaller panels side by side, so none covers another's controls; gives the right
+    // and bottom edges they need.
+    QSize kleinePanelenPlaatsen();
+    // The window frame around the client area, guessed until the window manager has framed it.
+    QMargins kader() const;
 
     EventGegevens& e_;
     VensterDialogen dlg_;
     ServerVerbinding& server_;
     Startscherm startscherm_;
     QList<QAction*> menuActies_;
+    QRect gebied_;
+
+    QScrollArea* schuifvlak_;
+    QWidget* midden_;
 
     QLabel* lDatabase_;
     QComboBox* cbKiesToernooi_;

@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QTest>
 
-VensterOpzet::VensterOpzet(TGebruiksmodus modus, int ppi) {
+VensterOpzet::VensterOpzet(TGebruiksmodus modus, int ppi, const QRect& gebied) {
     SchermFeiten scherm;
     scherm.breedte = 1920;
     scherm.hoogte = 1080;
@@ -17,6 +17,8 @@ VensterOpzet::VensterOpzet(TGebruiksmodus modus, int ppi) {
     EerderGestart(werk.path());
     venster = std::make_unique<HoofdVenster>(e, dlg, server);
     venster->setStartscherm([modus] { return std::optional(modus); });
+    venster->setBeschikbaarGebied(gebied);
+    venster->plaatsLinksBoven();
     venster->show();
     if (!venster->FormActivate(werk.path())) qFatal("start afgebroken");
 }

@@ -22,9 +22,11 @@ public:
 void EerderGestart(const QString& werkmap);
 
 // The main window as the program starts it: created on a 1920 x 1080 screen with the given pixels
-// per inch, shown, and activated in the chosen mode with a working folder of its own.
+// per inch (a task bar leaves 1920 x 1040 free, unless another free area is given; a null area is
+// the offscreen platform's own screen), placed, shown, and activated in the chosen mode with a
+// working folder of its own.
 struct VensterOpzet {
-    explicit VensterOpzet(TGebruiksmodus modus, int ppi = 96);
+    explicit VensterOpzet(TGebruiksmodus modus, int ppi = 96, const QRect& gebied = QRect(0, 0, 1920, 1040));
 
     QAction* actie(const QString& naam) const;
 

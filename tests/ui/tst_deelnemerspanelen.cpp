@@ -65,10 +65,10 @@ private slots:
             import << a->text();
         for (const QAction* a : o.venster->findChild<QMenu*>("MenuExport")->actions())
             export_ << a->text();
-        QCOMPARE(import, (QStringList{"Deelnemerslijst", "&SMW-bestand", "SMW-&bestanden", "&CSV-bestand",
+        QCOMPARE(import, (QStringList{"&Deelnemerslijst", "&SMW-bestand", "SMW-&bestanden", "&CSV-bestand",
                                       "CSV-b&estanden", "&TXT-bestand", "TXT-bestande&n"}));
         QCOMPARE(export_,
-                 (QStringList{"Deelnemerslijstsjabloon", "Deelnemerslijst", "S&MW-bestand", "SMW-&bestanden"}));
+                 (QStringList{"Deelnemerslijst&sjabloon", "&Deelnemerslijst", "S&MW-bestand", "SMW-&bestanden"}));
     }
 
     void importerenToontDeLijstEnHetEvent() {

@@ -50,10 +50,10 @@ private slots:
         QCOMPARE(v.windowTitle(), QString("Tervalindo"));
         QVERIFY(v.menuBar()->isVisible());
         QCOMPARE(MenuTeksten(v.menuBar()->actions()),
-                 (QStringList{"Bestand", "Event", "Scholen", "Deelnemers", "S&tanden_Scholen", "Standen_&Individueel", "Reset", "Help"}));
+                 (QStringList{"&Bestand", "&Event", "&Scholen", "&Deelnemers", "S&tanden_Scholen", "Standen_&Individueel", "&Reset", "&Help"}));
         QMenu* bestand = v.findChild<QMenu*>("MenuBestand");
         QCOMPARE(MenuTeksten(bestand->actions()),
-                 (QStringList{"Nieuw", "Inlezen", "Import", "Export", "Opslaan"}));
+                 (QStringList{"&Nieuw", "&Inlezen", "I&mport", "&Export", "&Opslaan"}));
         QCOMPARE(o.actie("MenuBestandOpslaan")->shortcut(), QKeySequence(QKeySequence::Save));
         QCOMPARE(o.actie("MenuHelp")->shortcut(), QKeySequence(Qt::Key_F1));
 
@@ -95,9 +95,10 @@ private slots:
         QVERIFY(v.sbHelp()->mHelp()->isVisible());
     }
 
-    // LITE at 150 %: 1140 x 1140, no menu (nor its shortcuts), only the transfer panel.
+    // LITE at 150 %: 1140 x 1140 (on a screen with room for it), no menu (nor its shortcuts), only
+    // the transfer panel.
     void liteStart() {
-        VensterOpzet o(TGebruiksmodus::LITE, 144);
+        VensterOpzet o(TGebruiksmodus::LITE, 144, QRect(0, 0, 2560, 1400));
         HoofdVenster& v = *o.venster;
         QCOMPARE(v.windowTitle(), QString("Tervalindo - LITE"));
         QVERIFY(!v.menuBar()->isVisible());
