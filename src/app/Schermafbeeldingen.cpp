@@ -19,6 +19,8 @@
 #include "IndividueelOpdrachten.h"
 #include "StandenOpdrachten.h"
 #include "StandenPagina.h"
+#include "StandTeams.h"
+#include "StandenLayout.h"
 #include "StandenPrinter.h"
 #include "StartScherm.h"
 #include "TekstBestand.h"
@@ -210,6 +212,36 @@ bool SpeelRondes(const EventGegevens& e, int rondes) {
     return true;
 }
 
+// Fifty schools in five categories, two pupils each, for a printout that needs a second page.
+void VijftigScholen(EventGegevens& e) {
+    const QStringList cats{"XG", "G", "M", "K", "XK"};
+    e.Nronden = 7;
+    e.Ncategorieen = 5;
+    for (int c = 1; c <= 5; ++c) {
+        e.Categorieen[c].Afk = cats[c - 1];
+        e.Categorieen[c].Nbeste = 2;
+    }
+    e.Nscholen = MaxScholen;
+    TekstTabel& db = e.sgDatabase;
+    db.setColCount(Kol::Aantal(e.Nronden));
+    db.setRowCount(2 * MaxScholen + 2);
+    for (int s = 1; s <= MaxScholen; ++s) {
+        TSchool& school = e.Scholen[s];
+        school.Naam = QStringLiteral("Basisschool nummer %1").arg(s);
+        school.Cat = cats[(s - 1) % 5];
+        school.Snr = 2400 + s;
+        school.Nspelers = 2;
+        for (int p = 0; p < 2; ++p) {
+            const int r = 2 * s - 1 + p;
+            db.setCells(Kol::Deelnemer, r, QStringLiteral("Leerling %1").arg(r));
+            db.setCells(Kol::Schoolnaam(e.Nronden), r, school.Naam);
+            db.setCells(Kol::PuntenTotaal(e.Nronden), r, QString::number((s * 7 + p * 3) % 15 + 5));
+        }
+    }
+    StandenLayoutMaken(e, e.weergave.bStandenUitgebreid);
+    BerekenStandTeams(e);
+}
+
 bool Bewaar(QWidget& w, const QDir& map, const QString& naam) {
     w.show();
     QApplication::processEvents();
@@ -332,6 +364,11 @@ int main(int argc, char* argv[]) {
             MenuIndividueelClick(e, dlg);
         },
         QStringLiteral("full_standen_individueel.png"));
+    {
+        EventGegevens e;
+        VijftigScholen(e);
+        goed &= BewaarAfdruk(e, uit, QStringLiteral("standen_afdruk_50_scholen"));
+    }
     venster(
         TGebruiksmodus::FULL,
         [&](EventGegevens& e, VasteAntwoorden& dlg) {
