@@ -50,6 +50,8 @@ HoofdVenster::HoofdVenster(EventGegevens& e, Dialogen& dlg, ServerVerbinding& se
     schuifvlak_->setObjectName(QStringLiteral("sbVenster"));
     schuifvlak_->setFrameShape(QFrame::NoFrame);
     schuifvlak_->setWidgetResizable(false);
+    // The keyboard belongs to the score table and the panels, not to the area around them.
+    schuifvlak_->setFocusPolicy(Qt::NoFocus);
     setCentralWidget(schuifvlak_);
     midden_ = new QWidget;
     schuifvlak_->setWidget(midden_);
