@@ -1,10 +1,12 @@
+#include "CurlServerVerbinding.h"
 #include "EventGegevens.h"
-#include "GeenServerVerbinding.h"
 #include "HoofdVenster.h"
 #include "Programmaverloop.h"
 #include "QtDialogen.h"
 #include "Scherm.h"
+#include "ServerInstellingen.h"
 #include "Toepassing.h"
+#include "VoortgangDialoog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,9 +42,13 @@ int main(int argc, char* argv[]) {
     QtDialogen dialogen;
     if (!FormCreate(e, dialogen, SchermFeitenVanPlatform())) return 1;
 
-    GeenServerVerbinding server;
+    // The web host and FTP account come from the user's settings file, never from the code.
+    const QString instellingen = StandaardInstellingenbestand();
+    CurlServerVerbinding server(LeesServerInstellingen(instellingen), instellingen);
     HoofdVenster venster(e, dialogen, server);
     dialogen.setOuder(&venster);
+    VoortgangDialoog voortgang(&venster, [&venster] { venster.verversen(); });
+    server.ZetVoortgang(&voortgang);
     venster.plaatsLinksBoven();
     venster.show();
     QTimer::singleShot(0, &venster, [&] {

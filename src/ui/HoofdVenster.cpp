@@ -24,7 +24,11 @@
 #include "StandenPrinter.h"
 #include "StartScherm.h"
 #include "TabelWeergave.h"
+#include "ServerOverdracht.h"
 #include "UploadPaneel.h"
+#include "UploadPaneelOpdrachten.h"
+#include "WebsitePaneel.h"
+#include "WebsitePaneelOpdrachten.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -75,6 +79,8 @@ HoofdVenster::HoofdVenster(EventGegevens& e, Dialogen& dlg, ServerVerbinding& se
     pIndividueel_ = new IndividueelPaneel(e, midden);
     sbHelp_ = new HelpPaneel(e, midden);
     pUpload_ = new UploadPaneel(e, midden);
+    pWebsite_ = new WebsitePaneel(e, midden);
+    pWebsite_->hide();
     for (QWidget* paneel : {static_cast<QWidget*>(pEventInstellingen_), static_cast<QWidget*>(pScholen_),
                             static_cast<QWidget*>(pDeelnemers_), static_cast<QWidget*>(sbHelp_),
                             static_cast<QWidget*>(pUpload_)})
@@ -100,6 +106,21 @@ HoofdVenster::HoofdVenster(EventGegevens& e, Dialogen& dlg, ServerVerbinding& se
             [this] { uitvoeren([this] { ::bScholenWijzigenClick(e_, dlg_); }); });
     connect(pScholen_, &ScholenPaneel::cbScholenSorterenChange, this,
             [this] { uitvoeren([this] { ::cbScholenSorterenChange(e_); }); });
+    connect(pWebsite_, &WebsitePaneel::bWebsiteOpslaanClick, this,
+            [this] { uitvoeren([this] { ::bWebsiteOpslaanClick(e_, dlg_); }); });
+    connect(pWebsite_, &WebsitePaneel::bWebsiteUploadClick, this,
+            [this] { uitvoeren([this] { ::bWebsiteUploadClick(e_, dlg_, server_); }); });
+    connect(pWebsite_, &WebsitePaneel::bWebsiteOKClick, this,
+            [this] { uitvoeren([this] { ::bWebsiteOKClick(e_); }); });
+    connect(pUpload_, &UploadPaneel::clbUploadBestandenClickCheck, this, [this](int index, bool aangevinkt) {
+        uitvoeren([this, index, aangevinkt] { ::clbUploadBestandenClickCheck(e_, index, aangevinkt); });
+    });
+    connect(pUpload_, &UploadPaneel::mUploadBestandsmapClick, this,
+            [this] { uitvoeren([this] { ::mUploadBestandsmapClick(e_, dlg_); }); });
+    connect(pUpload_, &UploadPaneel::bUploadDownloadenClick, this,
+            [this] { uitvoeren([this] { ::bUploadDownloadenClick(e_, dlg_, server_); }); });
+    connect(pUpload_, &UploadPaneel::bUploadUploadenClick, this,
+            [this] { uitvoeren([this] { ::bUploadUploadenClick(e_, dlg_, server_); }); });
     connect(pStanden_, &StandenPaneel::bStandenOKClick, this, [this] { uitvoeren([this] { ::bStandenOKClick(e_); }); });
     connect(pStanden_, &StandenPaneel::bStandenUitgebreidClick, this,
             [this] { uitvoeren([this] { ::bStandenUitgebreidClick(e_); }); });
@@ -208,6 +229,8 @@ void HoofdVenster::menusMaken() {
              [this] { MenuStandenClick(e_, dlg_); });
     opdracht(balk, QStringLiteral("MenuIndividueel"), QStringLiteral("Standen_&Individueel"), {},
              [this] { MenuIndividueelClick(e_, dlg_); });
+    opdracht(balk, QStringLiteral("MenuWebsite"), QStringLiteral("&Website"), {},
+             [this] { ::MenuWebsiteClick(e_, dlg_); });
     opdracht(balk, QStringLiteral("MenuReset"), QStringLiteral("&Reset"), {},
              [this] { MenuResetClick(e_, dlg_); });
     opdracht(balk, QStringLiteral("MenuHelp"), QStringLiteral("&Help"), QKeySequence(Qt::Key_F1),
@@ -316,6 +339,10 @@ void HoofdVenster::verversen() {
     pIndividueel_->verversen();
     pIndividueel_->setGeometry(sbHelp_->geometry());
     pIndividueel_->setVisible(p.pIndividueel);
+
+    pWebsite_->setGeometry(sbHelp_->geometry());
+    pWebsite_->verversen();
+    pWebsite_->setVisible(p.pWebsite);
 
     pUpload_->verversen();
     pUpload_->setGeometry(QRect(QPoint(0, 0), inhoud));

@@ -22,6 +22,7 @@ class StandenPaneel;
 class ServerVerbinding;
 class TabelWeergave;
 class UploadPaneel;
+class WebsitePaneel;
 struct EventGegevens;
 struct Keuzelijst;
 
@@ -57,6 +58,7 @@ public:
     ScholenPaneel* pScholen() const { return pScholen_; }
     HelpPaneel* sbHelp() const { return sbHelp_; }
     UploadPaneel* pUpload() const { return pUpload_; }
+    WebsitePaneel* pWebsite() const { return pWebsite_; }
     StandenPaneel* pStanden() const { return pStanden_; }
     IndividueelPaneel* pIndividueel() const { return pIndividueel_; }
 
@@ -100,6 +102,7 @@ private:
     ScholenPaneel* pScholen_;
     HelpPaneel* sbHelp_;
     UploadPaneel* pUpload_;
+    WebsitePaneel* pWebsite_;
     StandenPaneel* pStanden_;
     IndividueelPaneel* pIndividueel_;
 };
