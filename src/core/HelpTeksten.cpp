@@ -83,6 +83,19 @@ QStringList HandleidingFull() {
             "getoond en kunnen worden gewijzigd; het resultaat is in het tabblad te zien. Opslaan of "
             "uploaden gebeurt met de bijbehorende knop \"Go!\"."),
         QString(),
+        QStringLiteral("ONGEDAAN MAKEN, RESERVEKOPIEËN EN HERSTEL"),
+        QStringLiteral(
+            "1. Elke wijziging van het Event kan ongedaan worden gemaakt (menu Bewerken, Ongedaan maken, of "
+            "Ctrl+Z) en daarna opnieuw worden uitgevoerd (menu Bewerken, Opnieuw, of Ctrl+Y)."),
+        QStringLiteral(
+            "2. Vóór elke import van een ronde, Reset, Nieuw en het inlezen van een ander bestand bewaart het "
+            "programma het Event als reservekopie in de map \"backup\" naast het CSV-bestand van het Event. "
+            "De laatste 50 blijven bewaard. Terugzetten gaat via menu Bestand, Reservekopie terugzetten."),
+        QStringLiteral(
+            "3. Na elke wijziging wordt het werk ook in een herstelbestand bewaard. Na een storing of "
+            "stroomuitval biedt het programma bij de volgende start aan het niet-opgeslagen werk terug te "
+            "halen."),
+        QString(),
         QStringLiteral("AANVULLING (bij gebruik in combinatie met Sevilla)"),
         QStringLiteral(
             "1. Laat Sevilla van elke groep de (eind)stand als CSV-bestand maken (in Sevilla: Rapporten, "

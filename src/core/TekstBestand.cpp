@@ -1,7 +1,10 @@
 #include "TekstBestand.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QIODevice>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -205,6 +208,18 @@ bool LeesTekstbestand(const QString& pad, QStringList& regels, QString* foutmeld
     return true;
 }
 
+void OnderbrokenOpslagOpruimen(const QString& pad) {
+    // QSaveFile writes "<name>.XXXXXX" beside the file and renames it at the end; a save that was
+    // killed half-way leaves that copy behind.
+    static const QRegularExpression achtervoegsel(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
+    const QFileInfo bestand(pad);
+    const QString naam = bestand.fileName();
+    const QFileInfoList kandidaten =
+        bestand.absoluteDir().entryInfoList({naam + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo& rest : kandidaten)
+        if (achtervoegsel.match(rest.fileName().mid(naam.size())).hasMatch()) QFile::remove(rest.absoluteFilePath());
+}
+
 bool SchrijfTekstbestand(const QString& pad, const QStringList& regels, QString* foutmelding) {
     QSaveFile f(pad);
     if (!f.open(QIODevice::WriteOnly)) {
@@ -221,5 +236,6 @@ bool SchrijfTekstbestand(const QString& pad, const QStringList& regels, QString*
         if (foutmelding) *foutmelding = f.errorString();
         return false;
     }
+    OnderbrokenOpslagOpruimen(pad);
     return true;
 }

@@ -41,4 +41,8 @@ bool LeesTekstbestand(const QString& pad, QStringList& regels, QString* foutmeld
 bool LeesRegels(QIODevice& bron, QStringList& regels);
 
 // Writes the lines, each ended by CR LF, atomically. False (and the old file untouched) on failure.
+// A successful write also clears what earlier writes of the same file left when they were killed.
 bool SchrijfTekstbestand(const QString& pad, const QStringList& regels, QString* foutmelding = nullptr);
+
+// Removes the temporary copies "<name>.XXXXXX" that interrupted atomic writes of pad left beside it.
+void OnderbrokenOpslagOpruimen(const QString& pad);

@@ -136,3 +136,20 @@ bool ReservekopieTerugzetten(EventGegevens& e, Dialogen& dlg, const Reservekopie
     dlg.ShowMessage(QStringLiteral("Reservekopie teruggezet. Sla het Event op om het bestand te vervangen."));
     return true;
 }
+
+bool MenuReservekopieTerugzettenClick(EventGegevens& e, Dialogen& dlg,
+                                      const std::function<int(const QList<Reservekopie>&)>& kies) {
+    if (e.Bestandsnaam.isEmpty()) {
+        dlg.ShowMessage(QStringLiteral("Dit Event is nog niet opgeslagen en heeft dus geen reservekopieën."));
+        return false;
+    }
+    const QList<Reservekopie> kopieen = Reservekopieen(e.Bestandsnaam);
+    if (kopieen.isEmpty()) {
+        dlg.ShowMessage("Er zijn nog geen reservekopieën van dit Event in de map\n" +
+                        ReservekopieMap(e.Bestandsnaam));
+        return false;
+    }
+    const int i = kies(kopieen);
+    if (i < 0 || i >= kopieen.size()) return false;
+    return ReservekopieTerugzetten(e, dlg, kopieen[i]);
+}

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <functional>
 
 class Dialogen;
 struct EventGegevens;
@@ -37,6 +38,11 @@ QList<Reservekopie> Reservekopieen(const QString& eventbestand);
 // "Bestand" > "Reservekopie terugzetten…" once a backup is chosen: asks, then loads it in place of
 // the Event, which keeps its own file name. True when the Event was replaced.
 bool ReservekopieTerugzetten(EventGegevens& e, Dialogen& dlg, const Reservekopie& kopie);
+
+// "Bestand" > "Reservekopie terugzetten…": kies shows the backups (newest first) and gives the index
+// of the chosen one, or -1. True when the Event was replaced.
+bool MenuReservekopieTerugzettenClick(EventGegevens& e, Dialogen& dlg,
+                                      const std::function<int(const QList<Reservekopie>&)>& kies);
 
 // How a backup is listed: date and time, command, completed rounds and players.
 QString ReservekopieOmschrijving(const Reservekopie& kopie);

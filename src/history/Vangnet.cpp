@@ -4,7 +4,6 @@
 #include "Reservekopie.h"
 
 #include <QDir>
-#include <QStandardPaths>
 
 Vangnet::Vangnet(const QString& herstelbestand) : klok_([] { return QDateTime::currentDateTime(); }) {
     if (!herstelbestand.isEmpty()) herstel_ = std::make_unique<Herstelschrijver>(herstelbestand);
@@ -12,6 +11,10 @@ Vangnet::Vangnet(const QString& herstelbestand) : klok_([] { return QDateTime::c
 
 void Vangnet::VoerUit(EventGegevens& e, const QString& naam, Stapsoorten soort,
                       const std::function<void()>& opdracht) {
+    if (soort.testFlag(Stapsoort::GeenStap)) {
+        opdracht();
+        return;
+    }
     EventGegevens voor = e;
     const auto vastleggen = [&] {
         if (!EventGewijzigd(voor, e)) return;
@@ -52,7 +55,6 @@ void Vangnet::Afsluiten() {
     if (herstel_) herstel_->Verwijder();
 }
 
-QString StandaardHerstelbestand() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
-        .filePath(QStringLiteral("herstel.csv"));
+QString HerstelbestandIn(const QString& werkmap) {
+    return QDir(werkmap).filePath(QStringLiteral(".tervalindo-herstel.csv"));
 }

@@ -19,6 +19,8 @@ enum class Stapsoort : unsigned {
     Reservekopie = 1u << 0,
     // Loading another Event: the history starts afresh.
     NieuweGeschiedenis = 1u << 1,
+    // Start-up and closing: not a change of the Event, so no step and no recovery file.
+    GeenStap = 1u << 2,
 };
 Q_DECLARE_FLAGS(Stapsoorten, Stapsoort)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Stapsoorten)
@@ -60,5 +62,5 @@ private:
     QString laatsteReservekopie_;
 };
 
-// The recovery file's usual place: the program's data folder of the user.
-QString StandaardHerstelbestand();
+// The recovery file's place: hidden in the program's working folder, beside its TOERNOOIEN.
+QString HerstelbestandIn(const QString& werkmap);
