@@ -1,30 +1,32 @@
 #include "HoofdVenster.h"
 
-#include "DeelnemerslijstExport.h"
-#include "DeelnemerslijstImport.h"
-#include "ImportExportOpdrachten.h"
 #include "DeelnemersPaneel.h"
 #include "DeelnemersPaneelOpdrachten.h"
+#include "DeelnemerslijstExport.h"
+#include "DeelnemerslijstImport.h"
 #include "Dialogen.h"
 #include "EventBestand.h"
 #include "EventGegevens.h"
 #include "EventInstellingenPaneel.h"
 #include "HelpPaneel.h"
+#include "Herstelbestand.h"
+#include "ImportExportOpdrachten.h"
 #include "IndividueelOpdrachten.h"
 #include "IndividueelPaneel.h"
 #include "Instellingen.h"
 #include "InstellingenPaneel.h"
 #include "Keuzelijstweergave.h"
 #include "Panelen.h"
+#include "ReservekopieDialoog.h"
+#include "Scherm.h"
 #include "ScholenPaneel.h"
 #include "ScholenPaneelOpdrachten.h"
-#include "Scherm.h"
+#include "ServerOverdracht.h"
 #include "StandenOpdrachten.h"
 #include "StandenPaneel.h"
 #include "StandenPrinter.h"
 #include "StartScherm.h"
 #include "TabelWeergave.h"
-#include "ServerOverdracht.h"
 #include "UploadPaneel.h"
 #include "UploadPaneelOpdrachten.h"
 #include "WebsitePaneel.h"
@@ -88,10 +90,12 @@ HoofdVenster::HoofdVenster(EventGegevens& e, Dialogen& dlg, ServerVerbinding& se
     pStanden_->hide();
     pIndividueel_->hide();
 
-    connect(pEventInstellingen_, &InstellingenPaneel::bInstellingenOKClick, this,
-            [this] { uitvoeren([this] { ::bInstellingenOKClick(e_, dlg_); }); });
-    connect(pEventInstellingen_, &InstellingenPaneel::bInstellingenDefaultClick, this,
-            [this] { uitvoeren([this] { ::bInstellingenDefaultClick(e_, dlg_); }); });
+    connect(pEventInstellingen_, &InstellingenPaneel::bInstellingenOKClick, this, [this] {
+        uitvoeren([this] { ::bInstellingenOKClick(e_, dlg_); }, QStringLiteral("instellingen accepteren"));
+    });
+    connect(pEventInstellingen_, &InstellingenPaneel::bInstellingenDefaultClick, this, [this] {
+        uitvoeren([this] { ::bInstellingenDefaultClick(e_, dlg_); }, QStringLiteral("standaardinstellingen"));
+    });
     connect(sbHelp_, &HelpPaneel::bHelpOKClick, this, [this] { uitvoeren([this] { ::bHelpOKClick(e_); }); });
     connect(pDeelnemers_, &DeelnemersPaneel::bDeelnemersOKClick, this,
             [this] { uitvoeren([this] { ::bDeelnemersOKClick(e_); }); });
@@ -100,10 +104,12 @@ HoofdVenster::HoofdVenster(EventGegevens& e, Dialogen& dlg, ServerVerbinding& se
     connect(pDeelnemers_, &DeelnemersPaneel::eDeelnemersZoekenEnter, this, [this](const QString& tekst) {
         uitvoeren([this, tekst] { eDeelnemersZoekenKeyPress(e_, dlg_, tekst); });
     });
-    connect(pScholen_, &ScholenPaneel::bScholenOKClick, this,
-            [this] { uitvoeren([this] { ::bScholenOKClick(e_, dlg_); }); });
-    connect(pScholen_, &ScholenPaneel::bScholenWijzigenClick, this,
-            [this] { uitvoeren([this] { ::bScholenWijzigenClick(e_, dlg_); }); });
+    connect(pScholen_, &ScholenPaneel::bScholenOKClick, this, [this] {
+        uitvoeren([this] { ::bScholenOKClick(e_, dlg_); }, QStringLiteral("scholen wijzigen"));
+    });
+    connect(pScholen_, &ScholenPaneel::bScholenWijzigenClick, this, [this] {
+        uitvoeren([this] { ::bScholenWijzigenClick(e_, dlg_); }, QStringLiteral("scholen wijzigen"));
+    });
     connect(pScholen_, &ScholenPaneel::cbScholenSorterenChange, this,
             [this] { uitvoeren([this] { ::cbScholenSorterenChange(e_); }); });
     connect(pWebsite_, &WebsitePaneel::bWebsiteOpslaanClick, this,
@@ -121,7 +127,8 @@ HoofdVenster::HoofdVenster(EventGegevens& e, Dialogen& dlg, ServerVerbinding& se
             [this] { uitvoeren([this] { ::bUploadDownloadenClick(e_, dlg_, server_); }); });
     connect(pUpload_, &UploadPaneel::bUploadUploadenClick, this,
             [this] { uitvoeren([this] { ::bUploadUploadenClick(e_, dlg_, server_); }); });
-    connect(pStanden_, &StandenPaneel::bStandenOKClick, this, [this] { uitvoeren([this] { ::bStandenOKClick(e_); }); });
+    connect(pStanden_, &StandenPaneel::bStandenOKClick, this,
+            [this] { uitvoeren([this] { ::bStandenOKClick(e_); }); });
     connect(pStanden_, &StandenPaneel::bStandenUitgebreidClick, this,
             [this] { uitvoeren([this] { ::bStandenUitgebreidClick(e_); }); });
     connect(pStanden_, &StandenPaneel::bStandenCSVClick, this,
@@ -141,6 +148,10 @@ HoofdVenster::HoofdVenster(EventGegevens& e, Dialogen& dlg, ServerVerbinding& se
     connect(pIndividueel_, &IndividueelPaneel::bIndividueelOKClick, this,
             [this] { uitvoeren([this] { ::bIndividueelOKClick(e_); }); });
 
+    vangnet_ = std::make_unique<Vangnet>();
+    reservekopieKiezer_ = [this](const QList<Reservekopie>& kopieen) {
+        return ReservekopieDialoog::kies(this, kopieen);
+    };
     startscherm_ = [this]() -> std::optional<TGebruiksmodus> {
         StartScherm scherm(this);
         scherm.exec();
@@ -218,6 +229,10 @@ void HoofdVenster::menusMaken() {
     pairingMenus(importeren, exporteren);
     opdracht(bestand, QStringLiteral("MenuBestandOpslaan"), QStringLiteral("&Opslaan"), QKeySequence::Save,
              viaBestand([this] { MenuBestandOpslaanClick(e_, dlg_); }));
+    opdracht(bestand, QStringLiteral("MenuReservekopieTerugzetten"),
+             QStringLiteral("&Reservekopie terugzetten…"), {},
+             [this] { MenuReservekopieTerugzettenClick(e_, dlg_, reservekopieKiezer_); });
+    bewerkenMenu(balk);
 
     opdracht(balk, QStringLiteral("MenuEvent"), QStringLiteral("&Event"), {},
              [this] { MenuEventClick(e_, dlg_); });
@@ -265,18 +280,56 @@ QAction* HoofdVenster::opdracht(QWidget* menu, const QString& naam, const QStrin
     auto* actie = new QAction(tekst, menu);
     actie->setObjectName(naam);
     actie->setShortcut(toets);
-    connect(actie, &QAction::triggered, this, [this, werk = std::move(werk)] { uitvoeren(werk); });
     menu->addAction(actie);
     menuActies_.append(actie);
+    // The undo step is named after the entry, with the submenu it is in: "import SMW-bestanden".
+    QString stap = QString(tekst).remove(u'&').remove(u'…');
+    if (auto* submenu = qobject_cast<QMenu*>(menu); submenu && qobject_cast<QMenu*>(submenu->parent()))
+        stap = submenu->title().remove(u'&').toLower() + u' ' + stap;
+    // Round imports, Reset, "Nieuw", loading and restoring replace much at once: a backup first.
+    Stapsoorten soort = Stapsoort::Gewoon;
+    static const QStringList metReservekopie{QStringLiteral("MenuBestandNieuw"),
+                                             QStringLiteral("MenuBestandInlezen"),
+                                             QStringLiteral("MenuReset"),
+                                             QStringLiteral("MenuReservekopieTerugzetten"),
+                                             QStringLiteral("MenuImportSMWbestand"),
+                                             QStringLiteral("MenuImportSMWbestanden"),
+                                             QStringLiteral("MenuImportCSVbestand"),
+                                             QStringLiteral("MenuImportCSVbestanden"),
+                                             QStringLiteral("MenuImportTXTbestand"),
+                                             QStringLiteral("MenuImportTXTbestanden")};
+    if (metReservekopie.contains(naam)) soort |= Stapsoort::Reservekopie;
+    if (naam == QStringLiteral("MenuBestandInlezen")) soort |= Stapsoort::NieuweGeschiedenis;
+    connect(actie, &QAction::triggered, this,
+            [this, werk = std::move(werk), stap, soort] { uitvoeren(werk, stap, soort); });
     return actie;
 }
 
-void HoofdVenster::uitvoeren(const std::function<void()>& werk) {
+void HoofdVenster::bewerkenMenu(QMenuBar* balk) {
+    QMenu* bewerken = balk->addMenu(QStringLiteral("Be&werken"));
+    bewerken->setObjectName(QStringLiteral("MenuBewerken"));
+    ongedaanMaken_ = new QAction(QStringLiteral("&Ongedaan maken"), bewerken);
+    ongedaanMaken_->setObjectName(QStringLiteral("MenuOngedaanMaken"));
+    ongedaanMaken_->setShortcut(QKeySequence::Undo);
+    opnieuw_ = new QAction(QStringLiteral("O&pnieuw"), bewerken);
+    opnieuw_->setObjectName(QStringLiteral("MenuOpnieuw"));
+    opnieuw_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(ongedaanMaken_, &QAction::triggered, this,
+            [this] { uitvoeren([this] { vangnet_->OngedaanMaken(e_); }, {}, Stapsoort::GeenStap); });
+    connect(opnieuw_, &QAction::triggered, this,
+            [this] { uitvoeren([this] { vangnet_->Opnieuw(e_); }, {}, Stapsoort::GeenStap); });
+    bewerken->addAction(ongedaanMaken_);
+    bewerken->addAction(opnieuw_);
+}
+
+void HoofdVenster::uitvoeren(const std::function<void()>& werk, const QString& stap, Stapsoorten soort) {
     pEventInstellingen_->bewerkingenVastleggen();
     pDeelnemers_->bewerkingenVastleggen();
     pScholen_->bewerkingenVastleggen();
     try {
-        werk();
+        // Commands that come without a name (the score table's buttons) still take an undo step.
+        vangnet_->VoerUit(e_, stap.isEmpty() ? QStringLiteral("wijziging") : stap, soort, werk);
     } catch (const std::exception& fout) {
         // Commands report their own failures; this only keeps an unforeseen one from ending the program.
         dlg_.ShowMessage(QString::fromStdString(fout.what()));
@@ -309,6 +362,14 @@ void HoofdVenster::verversen() {
     // Without the menu its shortcuts must not work either.
     for (QAction* actie : std::as_const(menuActies_))
         actie->setEnabled(w.Hoofdmenu);
+    const QString terug = vangnet_->geschiedenis().OngedaanNaam();
+    const QString vooruit = vangnet_->geschiedenis().OpnieuwNaam();
+    ongedaanMaken_->setText(terug.isEmpty() ? QStringLiteral("&Ongedaan maken")
+                                            : QStringLiteral("&Ongedaan maken: ") + terug);
+    ongedaanMaken_->setEnabled(w.Hoofdmenu && !terug.isEmpty());
+    opnieuw_->setText(vooruit.isEmpty() ? QStringLiteral("O&pnieuw")
+                                        : QStringLiteral("O&pnieuw: ") + vooruit);
+    opnieuw_->setEnabled(w.Hoofdmenu && !vooruit.isEmpty());
     const int breedte = w.VensterBreedte > 0 ? w.VensterBreedte : e_.Schaal(HoofdvensterBreedte);
     const int hoogte = w.VensterHoogte > 0 ? w.VensterHoogte : e_.Schaal(HoofdvensterHoogte);
 
@@ -408,8 +469,14 @@ void HoofdVenster::plaatsLinksBoven() {
 bool HoofdVenster::FormActivate(const QString& werkmap) {
     bool verder = false;
     uitvoeren(
-        [&] { verder = ::FormActivate(e_, dlg_, server_, werkmap, startscherm_, [this] { verversen(); }); });
+        [&] { verder = ::FormActivate(e_, dlg_, server_, werkmap, startscherm_, [this] { verversen(); }); },
+        {}, Stapsoort::GeenStap);
     if (verder) {
+        if (!herstelGekozen_) vangnet_ = std::make_unique<Vangnet>(HerstelbestandIn(werkmap));
+        // Work that a crash or power cut kept from being saved is offered before anything else.
+        if (Herstelschrijver* herstel = vangnet_->herstel())
+            uitvoeren([this, herstel] { HerstelAanbieden(e_, dlg_, herstel->pad()); },
+                      QStringLiteral("herstel"), Stapsoort::NieuweGeschiedenis);
         // Bring the window to the front, ready for the first click.
         activateWindow();
         raise();
@@ -419,9 +486,13 @@ bool HoofdVenster::FormActivate(const QString& werkmap) {
 
 void HoofdVenster::closeEvent(QCloseEvent* gebeurtenis) {
     bool sluiten = false;
-    uitvoeren([this, &sluiten] { sluiten = HoofdvensterSluiten(e_, dlg_, server_); });
-    if (sluiten)
+    uitvoeren([this, &sluiten] { sluiten = HoofdvensterSluiten(e_, dlg_, server_); }, {},
+              Stapsoort::GeenStap);
+    if (sluiten) {
+        // A clean exit: nothing is left to recover.
+        vangnet_->Afsluiten();
         gebeurtenis->accept();
-    else
+    } else {
         gebeurtenis->ignore();
+    }
 }

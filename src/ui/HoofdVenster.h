@@ -2,6 +2,8 @@
 
 #include "Programmaverloop.h"
 
+#include "Reservekopie.h"
+#include "Vangnet.h"
 #include "VensterDialogen.h"
 
 #include <QMainWindow>
@@ -17,6 +19,7 @@ class QComboBox;
 class QLabel;
 class QScrollArea;
 class QMenu;
+class QMenuBar;
 class ScholenPaneel;
 class StandenPaneel;
 class ServerVerbinding;
@@ -42,6 +45,17 @@ public:
     bool FormActivate(const QString& werkmap);
     // The start screen to ask; tests and the screenshots answer it themselves.
     void setStartscherm(Startscherm kies) { startscherm_ = std::move(kies); }
+    // Undo, redo, backups and the recovery file of every command.
+    Vangnet& vangnet() { return *vangnet_; }
+    // Gives the recovery file another place than the working folder's.
+    void setHerstelbestand(const QString& pad) {
+        vangnet_ = std::make_unique<Vangnet>(pad);
+        herstelGekozen_ = true;
+    }
+    // The backup to restore; tests answer it themselves.
+    void setReservekopieKiezer(std::function<int(const QList<Reservekopie>&)> kies) {
+        reservekopieKiezer_ = std::move(kies);
+    }
 
     // The screen area the window must fit in: the available area of its screen, unless one was set
     // (tests and the screenshots pretend a screen of their own).
@@ -73,7 +87,11 @@ private:
     QAction* opdracht(QWidget* menu, const QString& naam, const QString& tekst, const QKeySequence& toets,
                       std::function<void()> werk);
     // Runs a command: cells being edited are taken along first, the window is refreshed after.
-    void uitvoeren(const std::function<void()>& werk);
+    // A command that changes the Event becomes an undo step named stap.
+    void uitvoeren(const std::function<void()>& werk, const QString& stap = {},
+                   Stapsoorten soort = Stapsoort::Gewoon);
+    // The "Bewerken" menu: "Ongedaan maken" and "Opnieuw".
+    void bewerkenMenu(QMenuBar* balk);
     QComboBox* filterlijst(const QString& naam);
     void scoretabelPlaatsen();
     // Shows the smaller panels side by side, so none covers another's controls; gives the right
@@ -86,6 +104,11 @@ private:
     VensterDialogen dlg_;
     ServerVerbinding& server_;
     Startscherm startscherm_;
+    std::unique_ptr<Vangnet> vangnet_;
+    bool herstelGekozen_ = false;
+    std::function<int(const QList<Reservekopie>&)> reservekopieKiezer_;
+    QAction* ongedaanMaken_ = nullptr;
+    QAction* opnieuw_ = nullptr;
     QList<QAction*> menuActies_;
     QRect gebied_;
 

@@ -50,10 +50,10 @@ private slots:
         QCOMPARE(v.windowTitle(), QString("Tervalindo"));
         QVERIFY(v.menuBar()->isVisible());
         QCOMPARE(MenuTeksten(v.menuBar()->actions()),
-                 (QStringList{"&Bestand", "&Event", "&Scholen", "&Deelnemers", "S&tanden_Scholen", "Standen_&Individueel", "&Website", "&Reset", "&Help"}));
+                 (QStringList{"&Bestand", "Be&werken", "&Event", "&Scholen", "&Deelnemers", "S&tanden_Scholen", "Standen_&Individueel", "&Website", "&Reset", "&Help"}));
         QMenu* bestand = v.findChild<QMenu*>("MenuBestand");
         QCOMPARE(MenuTeksten(bestand->actions()),
-                 (QStringList{"&Nieuw", "&Inlezen", "I&mport", "&Export", "&Opslaan"}));
+                 (QStringList{"&Nieuw", "&Inlezen", "I&mport", "&Export", "&Opslaan", "&Reservekopie terugzetten…"}));
         QCOMPARE(o.actie("MenuBestandOpslaan")->shortcut(), QKeySequence(QKeySequence::Save));
         QCOMPARE(o.actie("MenuHelp")->shortcut(), QKeySequence(Qt::Key_F1));
 
