@@ -21,6 +21,7 @@
 #include "Scherm.h"
 #include "ScholenPaneel.h"
 #include "ScholenPaneelOpdrachten.h"
+#include "ScoretabelBediening.h"
 #include "ServerOverdracht.h"
 #include "StandenOpdrachten.h"
 #include "StandenPaneel.h"
@@ -73,6 +74,9 @@ HoofdVenster::HoofdVenster(EventGegevens& e, Dialogen& dlg, ServerVerbinding& se
     cbKiesSchool_ = filterlijst(QStringLiteral("cbKiesSchool"));
     sgDatabase_ = new TabelWeergave(e.sgDatabase, midden);
     sgDatabase_->setObjectName(QStringLiteral("sgDatabase"));
+    sgDatabaseBediening_ = new ScoretabelBediening(
+        e, dlg_, sgDatabase_, cbKiesToernooi_, cbKiesCategorie_, cbKiesSchool_,
+        [this](const std::function<void()>& werk) { uitvoeren(werk); }, midden);
 
     pEventInstellingen_ = new InstellingenPaneel(e, midden);
     pScholen_ = new ScholenPaneel(e, midden);
@@ -340,8 +344,6 @@ void HoofdVenster::uitvoeren(const std::function<void()>& werk, const QString& s
 QComboBox* HoofdVenster::filterlijst(const QString& naam) {
     auto* cb = new QComboBox(midden_);
     cb->setObjectName(naam);
-    // Filtering the score table comes with its editing commands; until then the lists only show.
-    cb->setEnabled(false);
     return cb;
 }
 
@@ -351,7 +353,8 @@ void HoofdVenster::scoretabelPlaatsen() {
     cbKiesToernooi_->setGeometry(S(200), S(6), S(200), S(24));
     cbKiesCategorie_->setGeometry(S(410), S(6), S(200), S(24));
     cbKiesSchool_->setGeometry(S(620), S(6), S(260), S(24));
-    sgDatabase_->setGeometry(S(10), S(36), S(HoofdvensterBreedte - 20), S(HoofdvensterHoogte - 46));
+    const int links = sgDatabaseBediening_->plaatsen(S);
+    sgDatabase_->setGeometry(links, S(36), S(HoofdvensterBreedte - 10) - links, S(HoofdvensterHoogte - 46));
 }
 
 void HoofdVenster::verversen() {

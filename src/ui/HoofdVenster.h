@@ -21,6 +21,7 @@ class QScrollArea;
 class QMenu;
 class QMenuBar;
 class ScholenPaneel;
+class ScoretabelBediening;
 class StandenPaneel;
 class ServerVerbinding;
 class TabelWeergave;
@@ -67,6 +68,7 @@ public:
     QScrollArea* schuifvlak() const { return schuifvlak_; }
 
     TabelWeergave* sgDatabase() const { return sgDatabase_; }
+    ScoretabelBediening* sgDatabaseBediening() const { return sgDatabaseBediening_; }
     InstellingenPaneel* pEventInstellingen() const { return pEventInstellingen_; }
     DeelnemersPaneel* pDeelnemers() const { return pDeelnemers_; }
     ScholenPaneel* pScholen() const { return pScholen_; }
@@ -120,6 +122,7 @@ private:
     QComboBox* cbKiesCategorie_;
     QComboBox* cbKiesSchool_;
     TabelWeergave* sgDatabase_;
+    ScoretabelBediening* sgDatabaseBediening_;
     InstellingenPaneel* pEventInstellingen_;
     DeelnemersPaneel* pDeelnemers_;
     ScholenPaneel* pScholen_;
