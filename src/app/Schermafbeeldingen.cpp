@@ -15,6 +15,9 @@
 #include "Programmaverloop.h"
 #include "SMWSchrijver.h"
 #include "Scherm.h"
+#include "ScoretabelBediening.h"
+#include "ScoretabelFilters.h"
+#include "MutatieDialoog.h"
 #include "ScholenPaneelOpdrachten.h"
 #include "IndividueelOpdrachten.h"
 #include "StandenOpdrachten.h"
@@ -23,9 +26,14 @@
 #include "StandenLayout.h"
 #include "StandenPrinter.h"
 #include "StartScherm.h"
+#include "TabelWeergave.h"
 #include "TekstBestand.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QImage>
 #include <QPainter>
 #include <QDir>
@@ -381,6 +389,51 @@ int main(int argc, char* argv[]) {
             bHelpOKClick(e);
         },
         QStringLiteral("full_scoretabel_na_import.png"));
+    // The score table filtered on its second tournament.
+    venster(
+        TGebruiksmodus::FULL,
+        [&](EventGegevens& e, VasteAntwoorden& dlg) {
+            inlezen(e, dlg);
+            bHelpOKClick(e);
+            e.weergave.cbKiesToernooi.ItemIndex = 2;
+            cbKiesToernooiChange(e);
+        },
+        QStringLiteral("full_scoretabel_gefilterd.png"));
+    // The mutation dialog over the score table, opened with F2 on a player, "Verplaatsen" chosen.
+    {
+        EventGegevens e;
+        VasteAntwoorden dlg;
+        GeenServerVerbinding server;
+        FormCreate(e, dlg, scherm);
+        HoofdVenster hoofd(e, dlg, server);
+        hoofd.setStartscherm([] { return std::optional<TGebruiksmodus>(TGebruiksmodus::FULL); });
+        hoofd.setBeschikbaarGebied(gebied);
+        hoofd.plaatsLinksBoven();
+        hoofd.show();
+        hoofd.FormActivate(werkmap.path());
+        inlezen(e, dlg);
+        bHelpOKClick(e);
+        e.sgDatabase.Row = 2;
+        hoofd.verversen();
+        MutatieDialoog* d = hoofd.sgDatabaseBediening()->mutatieDialoog();
+        const QString pad = uit.filePath(QStringLiteral("full_mutatiedialoog.png"));
+        QTimer::singleShot(0, d, [&] {
+            d->rgMutatie()->button(2)->click();
+            d->adjustSize();
+            QImage beeld = hoofd.grab().toImage();
+            QPainter schilder(&beeld);
+            const QPoint plek((beeld.width() - d->width()) / 2, (beeld.height() - d->height()) / 3);
+            schilder.drawPixmap(plek, d->grab());
+            schilder.end();
+            if (beeld.save(pad))
+                std::printf("%s\n", qPrintable(pad));
+            else
+                goed = false;
+            d->reject();
+        });
+        QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+        QApplication::sendEvent(hoofd.sgDatabase(), &f2);
+    }
     // The imported list beside the settings panel, as the import leaves them.
     const auto importerenZonderAccepteren = [](EventGegevens& e, VasteAntwoorden& dlg) {
         MenuBestandClick(e);
