@@ -9,6 +9,7 @@
 #include "Layout.h"
 #include "Opstart.h"
 #include "SMWImportBench.h"
+#include "VangnetBench.h"
 #include "StandenBench.h"
 #include "TekstBestand.h"
 
@@ -73,6 +74,7 @@ int main(int argc, char* argv[]) {
     EventAanmaken(geladen);
     if (!LeesTekstbestand(pad, regels) || !LeesEventbestandRegels(geladen, regels)) return 1;
     uit << "inlezen: " << klok.restart() << " ms (" << geladen.Ndeelnemers << " spelers)\n";
+    if (!MeetVangnet(uit, geladen)) return 1;
     if (!MeetSMWImport(uit)) return 1;
     if (!MeetStanden(uit)) return 1;
     return geladen.Ndeelnemers == e.Ndeelnemers ? 0 : 1;
