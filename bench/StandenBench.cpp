@@ -22,7 +22,9 @@ int Tegenstander(int p, int k) {
     return (partner - k % kSpelers + kSpelers) % kSpelers + 1;
 }
 
-void VulEvent(EventGegevens& e) {
+} // namespace
+
+void VulStandenEvent(EventGegevens& e) {
     EventAanmaken(e);
     e.Ntoernooien = MaxToernooien;
     e.Nronden = MaxRonden;
@@ -74,11 +76,9 @@ void VulEvent(EventGegevens& e) {
     e.sgStanden.setRowCount(e.Nscholen + e.Ncategorieen + 1);
 }
 
-} // namespace
-
 bool MeetStanden(QTextStream& uit) {
     EventGegevens e;
-    VulEvent(e);
+    VulStandenEvent(e);
     QElapsedTimer klok;
     klok.start();
     BerekenStandTeams(e);

@@ -9,8 +9,9 @@
 #include "Layout.h"
 #include "Opstart.h"
 #include "SMWImportBench.h"
-#include "VangnetBench.h"
 #include "StandenBench.h"
+#include "VangnetBench.h"
+#include "WebsiteBench.h"
 #include "TekstBestand.h"
 
 #include <QCoreApplication>
@@ -77,5 +78,6 @@ int main(int argc, char* argv[]) {
     if (!MeetVangnet(uit, geladen)) return 1;
     if (!MeetSMWImport(uit)) return 1;
     if (!MeetStanden(uit)) return 1;
+    if (!MeetWebsite(uit)) return 1;
     return geladen.Ndeelnemers == e.Ndeelnemers ? 0 : 1;
 }
