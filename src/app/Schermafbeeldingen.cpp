@@ -13,6 +13,7 @@
 #include "Kolommen.h"
 #include "Panelen.h"
 #include "Programmaverloop.h"
+#include "PublicatieSchermen.h"
 #include "SMWSchrijver.h"
 #include "Scherm.h"
 #include "ScoretabelBediening.h"
@@ -453,5 +454,17 @@ int main(int argc, char* argv[]) {
     gebied = QRect(0, 0, 1920, 1040);
     venster(
         TGebruiksmodus::LITE, [](EventGegevens&, VasteAntwoorden&) {}, QStringLiteral("lite.png"));
+    const QString website = QDir(werkmap.path()).filePath(QStringLiteral("WEBSITE"));
+    venster(
+        TGebruiksmodus::FULL,
+        [&](EventGegevens& e, VasteAntwoorden& dlg) {
+            inlezen(e, dlg);
+            ToonWebsitePaneel(e, dlg, website);
+        },
+        QStringLiteral("full_website.png"));
+    goed &= BewaarWebsiteInBrowser(website, QStringLiteral("index.html"), uit, QStringLiteral("website_chromium.png"));
+    goed &= BewaarWebsiteInBrowser(website, QStringLiteral("Individueel_klassement_3A.html"), uit,
+                                   QStringLiteral("website_chromium_3A.png"));
+    venster(TGebruiksmodus::LITE, ToonServerbestanden, QStringLiteral("lite_bestanden.png"));
     return goed ? 0 : 1;
 }
