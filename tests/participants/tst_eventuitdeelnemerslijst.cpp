@@ -296,9 +296,8 @@ private slots:
                  (QStringList{"1", "Toernooi 3A", "3A", "7", "Arbiter 1", "3A.smw"}));
         QCOMPARE(Rij(e.sgInstellingenToernooien, 2),
                  (QStringList{"2", "Toernooi 3B", "3B", "7", "Arbiter 2", "3B.smw"}));
-        // Rows after the new tournaments keep what they held.
-        QCOMPARE(Rij(e.sgInstellingenToernooien, 3),
-                 (QStringList{"3", "Toernooi 3", "T3", "7", "Arbiter 3", "Toernooi3.smw"}));
+        // Rows after the new tournaments are emptied: accepting the settings must not bring back T3.
+        QCOMPARE(Rij(e.sgInstellingenToernooien, 3), (QStringList{"3", "", "", "", "", ""}));
         QVERIFY(!e.weergave.panelen.pScholen);
         QVERIFY(e.weergave.panelen.pEventInstellingen);
     }
