@@ -76,7 +76,7 @@ HoofdVenster::HoofdVenster(EventGegevens& e, Dialogen& dlg, ServerVerbinding& se
     sgDatabase_->setObjectName(QStringLiteral("sgDatabase"));
     sgDatabaseBediening_ = new ScoretabelBediening(
         e, dlg_, sgDatabase_, cbKiesToernooi_, cbKiesCategorie_, cbKiesSchool_,
-        [this](const std::function<void()>& werk) { uitvoeren(werk); }, midden);
+        [this](const std::function<void()>& werk, const QString& stap) { uitvoeren(werk, stap); }, midden);
 
     pEventInstellingen_ = new InstellingenPaneel(e, midden);
     pScholen_ = new ScholenPaneel(e, midden);
@@ -188,10 +188,8 @@ public:
 // "Standen_Scholen", "Standen_Individueel" and "Website" between "Event" and "Reset".
 // The entries of "Bestand" with a shortcut call MenuBestandClick themselves: a shortcut does not
 // open the menu, and the large panels must go all the same.
-// Every caption carries its mnemonic ("&" before a letter no other entry of the same menu uses).
-// Letters of the entries still to come: "S&tanden_Scholen", "Standen_&Individueel";
-// under Import "&SMW-bestand", "SMW-&bestanden", "&CSV-bestand", "CSV-b&estanden", "&TXT-bestand",
-// "TXT-bestande&n"; under Export "S&MW-bestand", "SMW-&bestanden".
+// Every caption carries its mnemonic ("&" before a letter no other entry of the same menu uses);
+// "Bewer&ken" takes the k because "&Website" has no other free letter.
 void HoofdVenster::menusMaken() {
     QMenuBar* balk = menuBar();
     auto* altStijl = new AltMenuStijl;
@@ -310,7 +308,7 @@ QAction* HoofdVenster::opdracht(QWidget* menu, const QString& naam, const QStrin
 }
 
 void HoofdVenster::bewerkenMenu(QMenuBar* balk) {
-    QMenu* bewerken = balk->addMenu(QStringLiteral("Be&werken"));
+    QMenu* bewerken = balk->addMenu(QStringLiteral("Bewer&ken"));
     bewerken->setObjectName(QStringLiteral("MenuBewerken"));
     ongedaanMaken_ = new QAction(QStringLiteral("&Ongedaan maken"), bewerken);
     ongedaanMaken_->setObjectName(QStringLiteral("MenuOngedaanMaken"));
@@ -332,7 +330,7 @@ void HoofdVenster::uitvoeren(const std::function<void()>& werk, const QString& s
     pDeelnemers_->bewerkingenVastleggen();
     pScholen_->bewerkingenVastleggen();
     try {
-        // Commands that come without a name (the score table's buttons) still take an undo step.
+        // A command without a name of its own that changes the Event still takes an undo step.
         vangnet_->VoerUit(e_, stap.isEmpty() ? QStringLiteral("wijziging") : stap, soort, werk);
     } catch (const std::exception& fout) {
         // Commands report their own failures; this only keeps an unforeseen one from ending the program.

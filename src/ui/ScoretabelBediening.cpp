@@ -25,22 +25,22 @@ ScoretabelBediening::ScoretabelBediening(EventGegevens& e, Dialogen& dlg, TabelW
     tonen_ = [this](DeelnemerMutatie& m) { dialoog_->tonen(m); };
 
     kolom_ << knop(QStringLiteral("bDatabaseBewerkenPlus"), QStringLiteral("+"),
-                   QStringLiteral("Een speler toevoegen"),
+                   QStringLiteral("Een speler toevoegen"), QStringLiteral("speler toevoegen"),
                    [this] { bDatabaseBewerkenPlusClick(e_, dlg_, mutatie_, tonen_); })
            << knop(QStringLiteral("bDatabaseBewerkenUp"), QStringLiteral("^"),
-                   QStringLiteral("Geselecteerde speler omhoog schuiven"),
+                   QStringLiteral("Geselecteerde speler omhoog schuiven"), QStringLiteral("speler omhoog"),
                    [this] { bDatabaseBewerkenUpClick(e_, dlg_); })
            << knop(QStringLiteral("bDatabaseBewerkenDown"), QStringLiteral("v"),
-                   QStringLiteral("Geselecteerde speler omlaag schuiven"),
+                   QStringLiteral("Geselecteerde speler omlaag schuiven"), QStringLiteral("speler omlaag"),
                    [this] { bDatabaseBewerkenDownClick(e_, dlg_); })
            << knop(QStringLiteral("bDatabaseBewerkenMin"), QStringLiteral("x"),
                    QStringLiteral("Geselecteerde speler Afwezig melden"),
-                   [this] { bDatabaseBewerkenMinClick(e_, dlg_); });
+                   QStringLiteral("speler afwezig melden"), [this] { bDatabaseBewerkenMinClick(e_, dlg_); });
     bControleren_ = knop(QStringLiteral("bDatabaseControleren"), QStringLiteral("Controleren"),
                          QStringLiteral("Gegevens controleren m.b.v. Deelnemerslijst"),
-                         [this] { bDatabaseControlerenClick(e_, dlg_); });
+                         QStringLiteral("controleren"), [this] { bDatabaseControlerenClick(e_, dlg_); });
     bHernummeren_ = knop(QStringLiteral("bDatabaseHernummeren"), QStringLiteral("Hernummeren"),
-                         QStringLiteral("Lotnrs in de toernooien hernummeren"),
+                         QStringLiteral("Lotnrs in de toernooien hernummeren"), QStringLiteral("hernummeren"),
                          [this] { bDatabaseHernummerenClick(e_, dlg_); });
 
     lZoek_ = new QLabel(QStringLiteral("&Zoek:"), ouder);
@@ -49,7 +49,7 @@ ScoretabelBediening::ScoretabelBediening(EventGegevens& e, Dialogen& dlg, TabelW
     lZoek_->setBuddy(eZoek_);
     connect(eZoek_, &QLineEdit::returnPressed, this, [this] {
         const QString tekst = eZoek_->text();
-        uitvoeren_([this, tekst] { eZoekInDatabaseKeyPress(e_, dlg_, tekst); });
+        uitvoeren_([this, tekst] { eZoekInDatabaseKeyPress(e_, dlg_, tekst); }, QStringLiteral("zoeken"));
     });
     auto* zoeken = new QShortcut(QKeySequence::Find, ouder->window());
     connect(zoeken, &QShortcut::activated, this, [this] {
@@ -59,10 +59,12 @@ ScoretabelBediening::ScoretabelBediening(EventGegevens& e, Dialogen& dlg, TabelW
 
     const auto filter = [this](QComboBox* cb, Keuzelijst Weergave::*lijst, void (*wijzig)(EventGegevens&)) {
         connect(cb, &QComboBox::activated, this, [this, lijst, wijzig](int i) {
-            uitvoeren_([this, lijst, wijzig, i] {
-                (e_.weergave.*lijst).ItemIndex = i;
-                wijzig(e_);
-            });
+            uitvoeren_(
+                [this, lijst, wijzig, i] {
+                    (e_.weergave.*lijst).ItemIndex = i;
+                    wijzig(e_);
+                },
+                QStringLiteral("filter"));
         });
     };
     filter(cbKiesToernooi, &Weergave::cbKiesToernooi, &cbKiesToernooiChange);
@@ -75,16 +77,17 @@ ScoretabelBediening::ScoretabelBediening(EventGegevens& e, Dialogen& dlg, TabelW
 }
 
 QPushButton* ScoretabelBediening::knop(const QString& naam, const QString& tekst, const QString& hint,
-                                       std::function<void()> werk) {
+                                       const QString& stap, std::function<void()> werk) {
     auto* b = new QPushButton(tekst, ouder_);
     b->setObjectName(naam);
     b->setToolTip(hint);
-    connect(b, &QPushButton::clicked, this, [this, werk = std::move(werk)] { uitvoeren_(werk); });
+    connect(b, &QPushButton::clicked, this, [this, stap, werk = std::move(werk)] { uitvoeren_(werk, stap); });
     return b;
 }
 
 void ScoretabelBediening::muteren() {
-    uitvoeren_([this] { sgDatabaseDblClick(e_, dlg_, mutatie_, tonen_); });
+    uitvoeren_([this] { sgDatabaseDblClick(e_, dlg_, mutatie_, tonen_); },
+               QStringLiteral("deelnemer muteren"));
 }
 
 bool ScoretabelBediening::eventFilter(QObject* object, QEvent* gebeurtenis) {

@@ -21,9 +21,10 @@ struct EventGegevens;
 class ScoretabelBediening : public QObject {
     Q_OBJECT
 public:
-    using Uitvoeren = std::function<void(const std::function<void()>&)>;
+    using Uitvoeren = std::function<void(const std::function<void()>&, const QString&)>;
 
-    // Every command runs through uitvoeren, which refreshes the window afterwards.
+    // Every command runs through uitvoeren with the name its undo step carries; uitvoeren refreshes the
+    // window afterwards.
     ScoretabelBediening(EventGegevens& e, Dialogen& dlg, TabelWeergave* sgDatabase, QComboBox* cbKiesToernooi,
                         QComboBox* cbKiesCategorie, QComboBox* cbKiesSchool, Uitvoeren uitvoeren,
                         QWidget* ouder);
@@ -38,7 +39,7 @@ protected:
     bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
 
 private:
-    QPushButton* knop(const QString& naam, const QString& tekst, const QString& hint,
+    QPushButton* knop(const QString& naam, const QString& tekst, const QString& hint, const QString& stap,
                       std::function<void()> werk);
     void muteren();
 

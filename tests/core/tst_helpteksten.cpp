@@ -59,8 +59,14 @@ private slots:
         const qsizetype sevilla = h.indexOf("AANVULLING (bij gebruik in combinatie met Sevilla)");
         QVERIFY(sevilla > 8);
         QCOMPARE(h[sevilla - 1], QString());
+        // Between the steps and the Sevilla addendum: where undo, backups and the recovery file live.
+        const qsizetype herstel = h.indexOf("ONGEDAAN MAKEN, RESERVEKOPIEËN EN HERSTEL");
+        QVERIFY(herstel > 8 && herstel < sevilla);
+        QCOMPARE(h[herstel - 1], QString());
+        QCOMPARE(herstel + 5, sevilla);
+        QVERIFY(h[herstel + 2].contains("in de map \"backup\" naast het CSV-bestand van het Event"));
         QStringList stappen;
-        for (qsizetype i = 8; i < sevilla - 1; ++i) {
+        for (qsizetype i = 8; i < herstel - 1; ++i) {
             if (!h[i].startsWith("    * ")) stappen << h[i].section(' ', 0, 0);
         }
         QCOMPARE(stappen, (QStringList{"1.", "2.", "3.", "4.", "5.", "6.", "7.", "8.", "9.", "10.", "11.",

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -36,7 +37,7 @@ void TweeGroepen(VensterOpzet& o) {
     QVERIFY(SchrijfTekstbestand(e.Bestandsnaam, EventbestandRegels(e)));
     o.dlg.knoppen << mrYes << mrNo;
     o.actie("MenuExportSMWbestanden")->trigger();
-    for (const QString naam : {"GR3.smw", "GR4.smw"}) {
+    for (const char* naam : {"GR3.smw", "GR4.smw"}) {
         const QString pad = QDir(o.werk.path()).filePath(naam);
         QStringList regels;
         QVERIFY(LeesTekstbestand(pad, regels));
@@ -75,6 +76,25 @@ private slots:
         QVERIFY(!o.actie("MenuOpnieuw")->isEnabled());
         QCOMPARE(o.actie("MenuReservekopieTerugzetten")->text(), QString("&Reservekopie terugzetten…"));
         QCOMPARE(o.actie("MenuReservekopieTerugzetten")->parent()->objectName(), QString("MenuBestand"));
+    }
+
+    // The score table's buttons name their undo step as the menu entries do.
+    void knopVanScoretabelOngedaanMaken() {
+        VensterOpzet o(TGebruiksmodus::FULL);
+        TweeGroepen(o);
+        if (QTest::currentTestFailed()) return;
+        o.venster->verversen();
+        const QString voor = Uitslagen(o);
+        TabelWeergave* grid = o.venster->sgDatabase();
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(grid->model()->modelRij(2), Kol::Deelnemer));
+        o.dlg.knoppen << mrYes;
+        QTest::mouseClick(o.venster->findChild<QPushButton*>("bDatabaseBewerkenMin"), Qt::LeftButton);
+        QCOMPARE(Uitslagen(o), QString("Anna Bos=|Bram Smit=x|=|Zoë Visser=|Cor Bakker="));
+        QCOMPARE(o.actie("MenuOngedaanMaken")->text(), QString("&Ongedaan maken: speler afwezig melden"));
+        o.actie("MenuOngedaanMaken")->trigger();
+        QCOMPARE(Uitslagen(o), voor);
+        QCOMPARE(o.actie("MenuOpnieuw")->text(), QString("O&pnieuw: speler afwezig melden"));
     }
 
     // The menu names the command; undo shows the table as it was, redo as the import left it.

@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(v.windowTitle(), QString("Tervalindo"));
         QVERIFY(v.menuBar()->isVisible());
         QCOMPARE(MenuTeksten(v.menuBar()->actions()),
-                 (QStringList{"&Bestand", "Be&werken", "&Event", "&Scholen", "&Deelnemers", "S&tanden_Scholen", "Standen_&Individueel", "&Website", "&Reset", "&Help"}));
+                 (QStringList{"&Bestand", "Bewer&ken", "&Event", "&Scholen", "&Deelnemers", "S&tanden_Scholen", "Standen_&Individueel", "&Website", "&Reset", "&Help"}));
         QMenu* bestand = v.findChild<QMenu*>("MenuBestand");
         QCOMPARE(MenuTeksten(bestand->actions()),
                  (QStringList{"&Nieuw", "&Inlezen", "I&mport", "&Export", "&Opslaan", "&Reservekopie terugzetten…"}));

@@ -73,7 +73,7 @@ private slots:
         o.dlg.knoppen << mrYes << mrNo;
         o.actie("MenuExportSMWbestanden")->trigger();
         QCOMPARE(o.dlg.meldingen, QStringList{});
-        for (const QString& naam : {"GR3.smw", "GR4.smw"}) {
+        for (const char* naam : {"GR3.smw", "GR4.smw"}) {
             const QString pad = QDir(o.werk.path()).filePath(naam);
             QStringList regels;
             QVERIFY(LeesTekstbestand(pad, regels));
