@@ -80,6 +80,13 @@ void BepaalRondenCompleet(EventGegevens& e) {
     e.RondenCompleet[0] = spelers ? minimum : 0;
 }
 
+bool HeeftSpelers(const EventGegevens& e) {
+    const TekstTabel& db = e.sgDatabase;
+    for (int r = 1; r < db.RowCount(); ++r)
+        if (!db.Cells(Kol::Deelnemer, r).isEmpty()) return true;
+    return false;
+}
+
 int BepaalToernooinrUitAfkOfNaam(const EventGegevens& e, const QString& AfkOfNaam) {
     for (int t = 1; t <= e.Ntoernooien; ++t)
         if (e.Toernooien[t].Afk == AfkOfNaam || e.Toernooien[t].Naam == AfkOfNaam) return t;

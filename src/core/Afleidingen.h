@@ -17,6 +17,10 @@ void BepaalScoresUitDatabase(EventGegevens& e);
 // entry 0 the rounds complete in every tournament that has players.
 void BepaalRondenCompleet(EventGegevens& e);
 
+// Whether any row of the score table holds a player. Not row 1 alone: with the fixed 100-row blocks
+// of a Sevilla or text import, tournament 1 may have no players while the others do.
+bool HeeftSpelers(const EventGegevens& e);
+
 // The first tournament whose Afk or Naam equals the text exactly; 0 when none does.
 int BepaalToernooinrUitAfkOfNaam(const EventGegevens& e, const QString& AfkOfNaam);
 

@@ -1,5 +1,6 @@
 #include "Instellingen.h"
 
+#include "Afleidingen.h"
 #include "Dialogen.h"
 #include "EventGegevens.h"
 #include "Getallen.h"
@@ -147,11 +148,7 @@ void DefaultInstellingen(EventGegevens& e) {
 }
 
 bool DefaultwaardenToegestaan(const EventGegevens& e, Dialogen& dlg) {
-    const TekstTabel& db = e.sgDatabase;
-    bool spelers = false;
-    for (int r = 1; r < db.RowCount() && !spelers; ++r)
-        spelers = !db.Cells(Kol::Deelnemer, r).isEmpty();
-    return !spelers ||
+    return !HeeftSpelers(e) ||
            VraagJaNee(dlg, QStringLiteral(
                                "Huidige Event-instellingen vervangen door de standaardwaarden?")) == mrYes;
 }

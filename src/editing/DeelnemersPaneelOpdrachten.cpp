@@ -1,5 +1,6 @@
 #include "DeelnemersPaneelOpdrachten.h"
 
+#include "Afleidingen.h"
 #include "EventBestand.h"
 #include "EventGegevens.h"
 #include "Kolommen.h"
@@ -14,7 +15,7 @@ void MenuDeelnemersClick(EventGegevens& e, Dialogen& dlg) {
         return;
     }
     p.pDeelnemers = true;
-    if (!e.sgDatabase.Cells(Kol::Deelnemer, 1).isEmpty())
+    if (HeeftSpelers(e))
         e.weergave.cbDeelnemersSorteren.ItemIndex = 0;
     else
         GeenBestandTochDoorgaan(e, dlg, false);

@@ -1,5 +1,6 @@
 #include "ScholenPaneelOpdrachten.h"
 
+#include "Afleidingen.h"
 #include "Dialogen.h"
 #include "EventBestand.h"
 #include "EventGegevens.h"
@@ -30,7 +31,7 @@ void MenuScholenClick(EventGegevens& e, Dialogen& dlg) {
         return;
     }
     p.pScholen = true;
-    if (!e.sgDatabase.Cells(Kol::Deelnemer, 1).isEmpty()) {
+    if (HeeftSpelers(e)) {
         e.weergave.cbScholenSorteren.ItemIndex = 1;
         SorteerScholen(e, QStringLiteral("S-NR"));
     } else {

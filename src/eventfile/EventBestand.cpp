@@ -21,10 +21,6 @@
 
 namespace {
 
-bool HeeftSpelers(const EventGegevens& e) {
-    return !e.sgDatabase.Cells(Kol::Deelnemer, 1).isEmpty();
-}
-
 void ZetBestand(EventGegevens& e, const QString& pad) {
     e.Bestandsnaam = pad;
     e.BestandsDir = QFileInfo(pad).absolutePath();

@@ -32,7 +32,7 @@ const QString kLetOpMogelijk = QStringLiteral(
 
 // The SMW commands need players in the score table.
 bool GeenDeelnemers(EventGegevens& e, Dialogen& dlg) {
-    if (!e.sgDatabase.Cells(Kol::Deelnemer, 1).isEmpty()) return false;
+    if (HeeftSpelers(e)) return false;
     GeenBestandTochDoorgaan(e, dlg, false);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "DeelnemerslijstExport.h"
 
+#include "Afleidingen.h"
 #include "DeelnemerslijstBestand.h"
 #include "Dialogen.h"
 #include "EventGegevens.h"
@@ -25,7 +26,7 @@ void MeldSjabloon(Dialogen& dlg, bool gemaakt) {
 } // namespace
 
 void MenuExportDeelnemerslijstClick(EventGegevens& e, Dialogen& dlg) {
-    if (e.sgDatabase.Cells(Kol::Deelnemer, 1).isEmpty()) {
+    if (!HeeftSpelers(e)) {
         dlg.ShowMessage(QStringLiteral("Eerst Totaal-scoretabel (CSV-bestand) inlezen"));
         return;
     }

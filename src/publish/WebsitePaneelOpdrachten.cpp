@@ -1,5 +1,6 @@
 #include "WebsitePaneelOpdrachten.h"
 
+#include "Afleidingen.h"
 #include "Dialogen.h"
 #include "EventBestand.h"
 #include "EventGegevens.h"
@@ -29,7 +30,7 @@ void MenuWebsiteClick(EventGegevens& e, Dialogen& dlg) {
     w.panelen.WisAlleGrotePanels();
     w.WebBrowserPagina.clear();
     w.panelen.pWebsite = true;
-    if (e.sgDatabase.RowCount() < 2 || e.sgDatabase.Cells(Kol::Deelnemer, 1).isEmpty()) {
+    if (!HeeftSpelers(e)) {
         GeenBestandTochDoorgaan(e, dlg, false);
         return;
     }

@@ -1,5 +1,6 @@
 #include "IndividueelOpdrachten.h"
 
+#include "Afleidingen.h"
 #include "Dialogen.h"
 #include "EventBestand.h"
 #include "EventGegevens.h"
@@ -17,7 +18,7 @@ void MenuIndividueelClick(EventGegevens& e, Dialogen& dlg) {
     w.panelen.pIndividueel = true;
     e.sgIndivToernooienLijst.setRowCount(e.Ntoernooien + 1);
     w.lIndividueelKlassementZichtbaar = false;
-    if (!e.sgDatabase.Cells(Kol::Deelnemer, 1).isEmpty())
+    if (HeeftSpelers(e))
         sgIndivToernooienLijstClick(e, dlg);
     else
         GeenBestandTochDoorgaan(e, dlg, false);

@@ -1,6 +1,7 @@
 #include "StandenOpdrachten.h"
 
 #include "Afdrukker.h"
+#include "Afleidingen.h"
 #include "Dialogen.h"
 #include "EventBestand.h"
 #include "EventGegevens.h"
@@ -17,7 +18,7 @@ void MenuStandenClick(EventGegevens& e, Dialogen& dlg) {
         return;
     }
     p.pStanden = true;
-    if (!e.sgDatabase.Cells(Kol::Deelnemer, 1).isEmpty())
+    if (HeeftSpelers(e))
         BerekenStandTeams(e);
     else
         GeenBestandTochDoorgaan(e, dlg, false);

@@ -20,6 +20,26 @@ SpelerRij speler(const QString& naam, const QString& trn, const QStringList& uit
 class TestAfleidingen : public QObject {
     Q_OBJECT
 private slots:
+    // Fixed 100-row blocks leave row 1 empty while tournament 1 has no players yet.
+    void heeftSpelers_data() {
+        QTest::addColumn<int>("spelerrij");
+        QTest::addColumn<bool>("spelers");
+        QTest::newRow("geen") << 0 << false;
+        QTest::newRow("rij 1") << 1 << true;
+        QTest::newRow("alleen in het tweede blok") << 101 << true;
+        QTest::newRow("laatste rij") << 201 << true;
+    }
+    void heeftSpelers() {
+        QFETCH(int, spelerrij);
+        QFETCH(bool, spelers);
+        EventGegevens e;
+        EventAanmaken(e);
+        e.sgDatabase.setRowCount(202);
+        if (spelerrij > 0) e.sgDatabase.setCells(Kol::Deelnemer, spelerrij, "Anna");
+        e.sgDatabase.setCells(Kol::ID, 50, "24040011"); // an ID without a name is no player
+        QCOMPARE(HeeftSpelers(e), spelers);
+    }
+
     void blokkenMetNietIngedeeldBlok() {
         EventGegevens e;
         EventAanmaken(e);

@@ -479,6 +479,19 @@ private slots:
         QCOMPARE(dlg.keuzes[0].naam, map.filePath("event.csv"));
     }
 
+    // Players only in the second fixed block: there is a table, so nothing is asked or refused.
+    void spelersNietInRijEen() {
+        EventGegevens e;
+        StandaardEvent(e);
+        e.sgDatabase.setRowCount(202);
+        e.sgDatabase.setCells(Kol::Deelnemer, 101, "Anna Bos");
+        ScriptDialogen dlg;
+        QVERIFY(!GeenBestandTochDoorgaan(e, dlg, true));
+        QVERIFY(!GeenBestandTochDoorgaan(e, dlg, false));
+        QVERIFY(dlg.vragen.isEmpty());
+        QVERIFY(dlg.meldingen.isEmpty());
+    }
+
     void geenBestandZonderVragen() {
         EventGegevens e;
         StandaardEvent(e);
