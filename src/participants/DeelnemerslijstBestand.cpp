@@ -93,13 +93,22 @@ QStringList SplitsDeelnemerregel(const QString& regel, GevuldeVelden& gevuld) {
     return velden;
 }
 
-GevuldeVelden LeesDeelnemerregels(EventGegevens& e, const QStringList& regels, int kopregel) {
+bool IsLegeRegel(const QString& regel) {
+    const QStringList velden = regel.split(u';');
+    return std::all_of(velden.begin(), velden.end(), [](const QString& v) { return v.trimmed().isEmpty(); });
+}
+
+GevuldeVelden LeesDeelnemerregels(EventGegevens& e, const QStringList& regels, int kopregel,
+                                  QList<int>* regelnrs) {
     GevuldeVelden gevuld;
     TekstTabel& dl = e.sgDeelnemers;
     e.Ndeelnemers = 0;
+    if (regelnrs) regelnrs->clear();
     int r = 0;
     for (int i = kopregel + 1; i < regels.size(); ++i) {
+        if (IsLegeRegel(regels[i])) continue;
         ++r;
+        if (regelnrs) regelnrs->append(i + 1);
         const QStringList velden = SplitsDeelnemerregel(regels[i], gevuld);
         if (r > dl.RowCount() - 2) dl.setRowCount(r + 2);
         for (int k = 0; k < DlKol::Aantal; ++k)

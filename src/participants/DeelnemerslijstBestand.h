@@ -25,9 +25,14 @@ int ZoekKopregel(const QStringList& regels, QString* waarom = nullptr);
 // field that is blank although the line still had text there clears its flag in gevuld.
 QStringList SplitsDeelnemerregel(const QString& regel, GevuldeVelden& gevuld);
 
-// Writes every line after the heading line into the participant list, row 1 onwards, and sets
-// Ndeelnemers to their number. Rows of an earlier, longer list are emptied.
-GevuldeVelden LeesDeelnemerregels(EventGegevens& e, const QStringList& regels, int kopregel);
+// A line whose fields are all empty or white space: a spreadsheet's empty row, never a participant.
+bool IsLegeRegel(const QString& regel);
+
+// Writes every line after the heading line that is not empty into the participant list, row 1
+// onwards, and sets Ndeelnemers to their number. Rows of an earlier, longer list are emptied.
+// regelnrs, when given, receives the file line (from 1) of each row.
+GevuldeVelden LeesDeelnemerregels(EventGegevens& e, const QStringList& regels, int kopregel,
+                                  QList<int>* regelnrs = nullptr);
 
 // The export: each participant row with a name, its nine cells joined by ";". Cells that had to change
 // to fit the file are noted in aanpassingen.

@@ -6,6 +6,7 @@
 #include "EventGegevens.h"
 #include "EventUitDeelnemerslijst.h"
 #include "Fout.h"
+#include "Kolommen.h"
 #include "Layout.h"
 #include "ScholenUitDatabase.h"
 #include "Sorteren.h"
@@ -13,6 +14,8 @@
 #include "Toewijzen.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,11 +25,31 @@ const QString kFout = QStringLiteral("Fout bij importeren van Deelnemerslijst");
 // near the length. A foreign file beyond these is refused before it is held in memory.
 constexpr Leesgrenzen kGrenzen{2 * MaxDeelnemers, 16384};
 
-// While regelsOpVolgorde holds, participant row r is line kopregel + 1 + r of the file (both from 1),
-// so a fault in a row can name its line; after sorting it names the participant's row.
-void Importeer(EventGegevens& e, Dialogen& dlg, const QStringList& regels, int kopregel,
+// Participants that no tournament takes (TRN left empty and no automatic assignment) get TRN "0":
+// together they form the block before the tournaments, and no player drops out of the score table.
+// Their names, for the closing message; empty when every participant has a tournament.
+QString ZonderToernooi(EventGegevens& e) {
+    TekstTabel& dl = e.sgDeelnemers;
+    QStringList namen;
+    for (int r = 1; r <= e.Ndeelnemers; ++r) {
+        const QString trn = dl.Cells(DlKol::TRN, r);
+        if (!trn.trimmed().isEmpty() && trn != QLatin1String("0")) continue;
+        dl.setCells(DlKol::TRN, r, QStringLiteral("0"));
+        namen << dl.Cells(DlKol::Deelnemer, r);
+    }
+    if (namen.isEmpty()) return {};
+    constexpr int kGenoemd = 10;
+    QString melding =
+        QStringLiteral("Deelnemers zonder toernooi: ") + namen.mid(0, kGenoemd).join(QStringLiteral(", "));
+    if (namen.size() > kGenoemd) melding += QStringLiteral(" en nog %1 andere").arg(namen.size() - kGenoemd);
+    return melding;
+}
+
+// While regelsOpVolgorde holds, participant row r is line regelnrs[r - 1] of the file, so a fault in
+// a row can name its line; after sorting it names the participant's row.
+void Importeer(EventGegevens& e, Dialogen& dlg, const QStringList& regels, int kopregel, QList<int>& regelnrs,
                bool& regelsOpVolgorde) {
-    const GevuldeVelden gevuld = LeesDeelnemerregels(e, regels, kopregel);
+    const GevuldeVelden gevuld = LeesDeelnemerregels(e, regels, kopregel, &regelnrs);
     const int gelezen = e.Ndeelnemers;
 
     BepaalDeelnemersUitDeelnemerslijst(e);
@@ -41,6 +64,7 @@ void Importeer(EventGegevens& e, Dialogen& dlg, const QStringList& regels, int k
             mrYes)
             SchoolnrsToewijzen(e);
     }
+    const QString zonderToernooi = ZonderToernooi(e);
 
     Weergave& w = e.weergave;
     regelsOpVolgorde = false;
@@ -63,6 +87,7 @@ void Importeer(EventGegevens& e, Dialogen& dlg, const QStringList& regels, int k
 
     BepaalDeelnemersUitDeelnemerslijst(e);
     w.cbDeelnemersSorteren.ItemIndex = 0;
+    if (!zonderToernooi.isEmpty()) dlg.ShowMessage(zonderToernooi);
 }
 
 } // namespace
@@ -87,7 +112,8 @@ void MenuImportDeelnemerslijstClick(EventGegevens& e, Dialogen& dlg) {
         return;
     }
     // Counted before any row is written: the list holds no more than the participant records.
-    const qsizetype deelnemers = regels.size() - kopregel - 1;
+    const qsizetype deelnemers = std::count_if(regels.begin() + kopregel + 1, regels.end(),
+                                               [](const QString& r) { return !IsLegeRegel(r); });
     if (deelnemers > MaxDeelnemers) {
         dlg.ShowMessage(kFout +
                         QStringLiteral("\nHet bestand bevat %1 regels met deelnemers; de Deelnemerslijst kan "
@@ -100,15 +126,17 @@ void MenuImportDeelnemerslijstClick(EventGegevens& e, Dialogen& dlg) {
     // A failed import leaves the participant list and the Event as they were.
     EventGegevens voor = e;
     bool regelsOpVolgorde = true;
+    QList<int> regelnrs;
     try {
         e.BestandsDir = QFileInfo(pad).absolutePath();
-        Importeer(e, dlg, regels, kopregel, regelsOpVolgorde);
+        Importeer(e, dlg, regels, kopregel, regelnrs, regelsOpVolgorde);
     } catch (const TervalindoFout& fout) {
         e = std::move(voor);
         QString plaats;
         if (fout.Rij() > 0)
-            plaats = regelsOpVolgorde ? QStringLiteral("Regel %1, ").arg(kopregel + 1 + fout.Rij())
-                                      : QStringLiteral("Deelnemer %1, ").arg(fout.Rij());
+            plaats = regelsOpVolgorde && fout.Rij() <= regelnrs.size()
+                         ? QStringLiteral("Regel %1, ").arg(regelnrs[fout.Rij() - 1])
+                         : QStringLiteral("Deelnemer %1, ").arg(fout.Rij());
         dlg.ShowMessage(kFout + '\n' + plaats + fout.Tekst());
     }
 }

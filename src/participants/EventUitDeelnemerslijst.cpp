@@ -119,6 +119,10 @@ void VulDatabaseUitDeelnemerslijst(EventGegevens& e) {
     QString vorigeTRN = QStringLiteral("Dummy");
     int doel = 0;
     for (int r = 1; r <= e.Ndeelnemers; ++r) {
+        const QString naam = dl.Cells(DlKol::Deelnemer, r);
+        // A row without a name is no player; in the score table it would end its tournament's block
+        // halfway and push the last tournament out.
+        if (naam.isEmpty()) continue;
         const QString trn = dl.Cells(DlKol::TRN, r);
         if (trn != vorigeTRN) {
             // The row skipped here separates two blocks and must be empty.
@@ -128,8 +132,7 @@ void VulDatabaseUitDeelnemerslijst(EventGegevens& e) {
         if (db.RowCount() < doel + 2) db.setRowCount(doel + 2);
 
         const QString id = dl.Cells(DlKol::ID, r);
-        const QString naam = dl.Cells(DlKol::Deelnemer, r);
-        const int bron = naam.isEmpty() ? 0 : oudeRijen.neem(id, naam);
+        const int bron = oudeRijen.neem(id, naam);
         for (int k = 0; k < db.ColCount(); ++k)
             if (!UitDeelnemerslijst(k, N)) db.setCells(k, doel, bron > 0 ? oud.Cells(k, bron) : QString());
         db.setCells(Kol::ID, doel, id);

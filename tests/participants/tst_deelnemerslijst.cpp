@@ -2,6 +2,7 @@
 #include "DeelnemerslijstBestand.h"
 #include "DeelnemerslijstExport.h"
 #include "DeelnemerslijstImport.h"
+#include "EventBestand.h"
 #include "EventGegevens.h"
 #include "EventUitDeelnemerslijst.h"
 #include "Kolommen.h"
@@ -244,11 +245,12 @@ private slots:
         QCOMPARE(Vragen(dlg), QStringList{kEindvraag.arg(4)});
         QCOMPARE(dlg.vragen[0].captions, (QStringList{"Ja", "Nee"}));
         QCOMPARE(dlg.vragen[0].titel, QString());
-        QCOMPARE(dlg.meldingen, QStringList());
+        QCOMPARE(dlg.meldingen, QStringList{"Deelnemers zonder toernooi: Kort"});
         QCOMPARE(e.Ndeelnemers, 4);
         QCOMPARE(e.BestandsDir, map.filePath("lijsten"));
-        // Sorted by tournament and lot; the line that ended early has an empty TRN and comes first.
+        // Sorted by tournament and lot; the line that ended early has no tournament and comes first.
         QCOMPARE(Kolom(e.sgDeelnemers, DlKol::Deelnemer, 4), QString("Kort|Óscar|René|Zoë"));
+        QCOMPARE(Kolom(e.sgDeelnemers, DlKol::TRN, 4), QString("0|3A|3A|3B"));
         QCOMPARE(Rij(e.sgDeelnemers, 4), (QStringList{"3", "Zoë", "V", "4", "3B", "1", "École", "12", "M"}));
         QCOMPARE(e.weergave.cbDeelnemersSorteren.ItemIndex, 0);
         QVERIFY(e.weergave.panelen.pDeelnemers);
@@ -382,9 +384,10 @@ private slots:
             << QByteArray("Inschrijving\r\n" + kKop + "1;Anna;V;3;;;W;1;G\r\n2;Bert;M;7;8A;;W;1;G\r\n")
             << "Regel 4, veld TRN: \"8A\" is geen toernooi en groep \"7\" ligt niet tussen 1 en 5; "
                "een toernooi of groep 1 t/m 5 verwacht.";
-        QTest::newRow("lege regel")
-            << QByteArray(kKop + "1;Anna;V;3;;;W;1;G\r\n\r\n3;Cor;M;4;;;W;1;G\r\n")
-            << "Regel 3, veld TRN: \"\" is geen toernooi en groep \"\" ligt niet tussen 1 en 5; "
+        // The skipped empty line still counts in the line number.
+        QTest::newRow("na een lege regel")
+            << QByteArray(kKop + "1;Anna;V;3;;;W;1;G\r\n\r\n3;Cor;M;7;;;W;1;G\r\n")
+            << "Regel 4, veld TRN: \"\" is geen toernooi en groep \"7\" ligt niet tussen 1 en 5; "
                "een toernooi of groep 1 t/m 5 verwacht.";
     }
     void groepZonderToernooiStoptImport() {
@@ -413,6 +416,111 @@ private slots:
         QCOMPARE(e.Spelers[1].Naam, QString("Bestaand"));
         QCOMPARE(e.BestandsDir, map.path());
         QVERIFY(e.weergave.panelen.pDeelnemers);
+    }
+
+    // Blank lines never become participants, and pupils without a tournament keep their place: a
+    // leading block of TRN "0" before the tournaments, named at the end of the import. Every pupil
+    // of the file is in the score table, in the saved Event file and in the Event loaded from it.
+    void elkeDeelnemerBlijft_data() {
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::addColumn<bool>("trnVraag");
+        QTest::addColumn<QString>("namen");
+        QTest::addColumn<QStringList>("meldingen");
+        QTest::addColumn<int>("ntoernooien");
+        QTest::newRow("zonder toernooi en lege regels")
+            << QByteArray(kKop + "1;Anna;V;4;3A;1;De Wissel;1;G\r\n\r\n2;Bert;M;4;3A;2;De Wissel;1;G\r\n"
+                                 ";;;;;;;;\r\n3;Cor;M;4;;;Het Anker;2;G\r\n4;Dirk;M;4;3B;1;Het Anker;2;G\r\n"
+                                 " ; ;\t;\r\n5;Eva;V;4;3B;2;De Wissel;1;G\r\n6;Fay;V;4;0;3;Sint Jan;3;G\r\n")
+            << true << "Cor|Fay||Anna|Bert||Dirk|Eva|" << QStringList{"Deelnemers zonder toernooi: Cor, Fay"}
+            << 2;
+        QTest::newRow("lege regels binnen een toernooi")
+            << QByteArray(kKop + "1;Anna;V;4;3A;1;De Wissel;1;G\r\n\r\n2;Bert;M;4;3A;2;De Wissel;1;G\r\n"
+                                 ";;;;;;;;\r\n4;Dirk;M;4;3B;1;Het Anker;2;G\r\n \r\n")
+            << false << "Anna|Bert||Dirk|" << QStringList() << 2;
+        QTest::newRow("niemand in een toernooi")
+            << QByteArray(kKop + "3;Cor;M;4;;;Het Anker;2;G\r\n;;\r\n6;Fay;V;4;0;1;Sint Jan;3;G\r\n") << true
+            << "Cor|Fay|" << QStringList{"Deelnemers zonder toernooi: Cor, Fay"} << 0;
+    }
+    void elkeDeelnemerBlijft() {
+        QFETCH(QByteArray, inhoud);
+        QFETCH(bool, trnVraag);
+        QFETCH(QString, namen);
+        QFETCH(QStringList, meldingen);
+        QFETCH(int, ntoernooien);
+        QTemporaryDir map;
+        EventGegevens e;
+        NieuwEvent(e, map);
+        Schrijf(map.filePath("lijst.csv"), inhoud);
+        ScriptDialogen dlg;
+        dlg.bestanden.enqueue(map.filePath("lijst.csv"));
+        if (trnVraag) dlg.knoppen << mrNo;
+        dlg.knoppen << mrYes;
+        MenuImportDeelnemerslijstClick(e, dlg);
+
+        const int aantal = static_cast<int>(namen.split(u'|', Qt::SkipEmptyParts).size());
+        QStringList vragen;
+        if (trnVraag) vragen << "Toernooien en lotnummers automatisch toewijzen vanuit Deelnemerslijst?";
+        vragen << kEindvraag.arg(aantal);
+        QCOMPARE(Vragen(dlg), vragen);
+        QCOMPARE(dlg.meldingen, meldingen);
+        QCOMPARE(e.Ndeelnemers, aantal);
+        // Every participant has a row, and the row after the last is empty.
+        QCOMPARE(Kolom(e.sgDeelnemers, DlKol::Deelnemer, aantal + 1),
+                 namen.split(u'|', Qt::SkipEmptyParts).join(u'|') + u'|');
+        QCOMPARE(Kolom(e.sgDatabase, Kol::Deelnemer), namen);
+        QCOMPARE(e.Ntoernooien, ntoernooien);
+        // Pupils without a tournament hold TRN "0": their block is entry 0, not a tournament.
+        if (!meldingen.isEmpty()) {
+            QCOMPARE(Kolom(e.sgDatabase, Kol::TRN, 2), QString("0|0"));
+            QCOMPARE(Kolom(e.sgDeelnemers, DlKol::TRN, 2), QString("0|0"));
+            QCOMPARE(e.Toernooien[0].Rij1, 1);
+            QCOMPARE(e.Toernooien[0].RijN, 2);
+            QCOMPARE(e.Toernooien[0].Nspelers, 2);
+        }
+        if (ntoernooien == 2) {
+            QCOMPARE(e.weergave.cbKiesToernooi.Items,
+                     (QStringList{"Alle toernooien", "Toernooi 3A", "Toernooi 3B"}));
+            QCOMPARE(e.Toernooien[2].Afk, QString("3B"));
+            QCOMPARE(e.sgDatabase.Cells(Kol::Deelnemer, e.Toernooien[2].Rij1), QString("Dirk"));
+        }
+
+        ScriptDialogen opslaan;
+        opslaan.bestanden << map.filePath("Event");
+        QVERIFY(MenuBestandOpslaanClick(e, opslaan));
+        const QByteArray bestand = Lees(map.filePath("Event.csv"));
+        for (const QString& naam : namen.split(u'|', Qt::SkipEmptyParts))
+            QVERIFY2(bestand.contains(";" + naam.toLatin1() + ";"), qPrintable(naam));
+
+        EventGegevens terug;
+        EventAanmaken(terug);
+        ScriptDialogen inlezen;
+        inlezen.bestanden << map.filePath("Event.csv");
+        MenuBestandInlezenClick(terug, inlezen);
+        QCOMPARE(inlezen.meldingen, QStringList{"Bestand met alle deelnemers en scholen ingelezen."});
+        QCOMPARE(terug.Ndeelnemers, aantal);
+        QCOMPARE(Kolom(terug.sgDatabase, Kol::Deelnemer), namen);
+        QCOMPARE(terug.Ntoernooien, ntoernooien);
+    }
+
+    // A line with an ID but no name stays in the participant list but is no player: the score table
+    // keeps its tournament in one block, and the next tournament's players keep theirs.
+    void regelZonderNaamSplitstGeenToernooi() {
+        QTemporaryDir map;
+        EventGegevens e;
+        NieuwEvent(e, map);
+        Schrijf(map.filePath("lijst.csv"),
+                kKop + "1;Anna;V;4;3A;1;De Wissel;1;G\r\n9;;M;4;3A;2;De Wissel;1;G\r\n"
+                       "2;Bert;M;4;3A;3;De Wissel;1;G\r\n4;Dirk;M;4;3B;1;Het Anker;2;G\r\n");
+        ScriptDialogen dlg;
+        dlg.bestanden.enqueue(map.filePath("lijst.csv"));
+        dlg.knoppen << mrYes;
+        MenuImportDeelnemerslijstClick(e, dlg);
+        QCOMPARE(Vragen(dlg), QStringList{kEindvraag.arg(4)});
+        QCOMPARE(Kolom(e.sgDeelnemers, DlKol::ID, 4), QString("1|9|2|4"));
+        QCOMPARE(Kolom(e.sgDatabase, Kol::Deelnemer), QString("Anna|Bert||Dirk|"));
+        QCOMPARE(e.Ntoernooien, 2);
+        QCOMPARE(e.Toernooien[2].Rij1, 4);
+        QCOMPARE(e.Toernooien[2].Nspelers, 1);
     }
 
     void teVeelScholenStoptImport() {
@@ -481,8 +589,10 @@ private slots:
     void vreemdGrootBestand_data() {
         QTest::addColumn<QByteArray>("inhoud");
         QTest::addColumn<QString>("waarom");
-        QTest::newRow("te veel regels") << QByteArray("x\r\n").repeated(3601) << "Het bestand heeft meer dan 3600 regels.";
-        QTest::newRow("te lange regel") << kKop + QByteArray(20000, ';') << "Regel 2 is langer dan 16384 tekens.";
+        QTest::newRow("te veel regels")
+            << QByteArray("x\r\n").repeated(3601) << "Het bestand heeft meer dan 3600 regels.";
+        QTest::newRow("te lange regel")
+            << kKop + QByteArray(20000, ';') << "Regel 2 is langer dan 16384 tekens.";
     }
     void vreemdGrootBestand() {
         QFETCH(QByteArray, inhoud);
