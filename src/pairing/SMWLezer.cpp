@@ -32,6 +32,7 @@ public:
         return laatste_;
     }
     bool eof() const { return volgende_ >= regels_.size(); }
+    qsizetype aantal() const { return regels_.size(); }
     const QString& laatste() const { return laatste_; }
 
 private:
@@ -105,7 +106,9 @@ public:
     bool lees() {
         const Kop kop = LeesKop(bron_.lees());
         if (kop.Nd <= 0) return false;
-        Nd_ = kop.Nd;
+        // Past the file's end every player line is empty, so a count beyond its lines reads the same
+        // as the line count itself, without a loop or an allocation the size of a hostile header.
+        Nd_ = static_cast<int>(std::min<qsizetype>(kop.Nd, bron_.aantal()));
         // The score table has columns for Nronden rounds; rounds beyond them are not read.
         RI_ = std::clamp(kop.RI, 0, e_.Nronden);
         rijVanRegel_.fill(0, Nd_ + 1);

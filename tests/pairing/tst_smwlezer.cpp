@@ -80,6 +80,32 @@ private slots:
         }
     }
 
+    // A header claiming more players than the file has lines reads as the lines that are there.
+    void kopMetOnmogelijkVeelSpelers() {
+        const auto lees = [](const QString& kop, EventGegevens& e, ScriptDialogen& dlg) {
+            DrieEnTwee(e);
+            QStringList regels =
+                SMWBestand(kop,
+                           {SMWSpelerregel(1, "Anna de Vries", "24070001", "1", {{u' ', u'1', 2}}),
+                            SMWSpelerregel(2, "Bram Bakker", "24510002", "0", {{u' ', u'0', 1}})},
+                           "Toernooi 3A Utrecht", "J. Jansen", {"M", "F"});
+            if (kop.isEmpty()) regels[0] = QString::number(regels.size()) + " 7 1 1 ";
+            dlg.knoppen << mrNoToAll; // the trailer's long lines read as players too
+            return LeesSMWregels(e, dlg, 1, regels);
+        };
+        EventGegevens verwacht, e;
+        ScriptDialogen dlgVerwacht, dlg;
+        QVERIFY(lees(QString(), verwacht, dlgVerwacht));
+        QVERIFY(lees("2147483647 7 1 1 ", e, dlg));
+        QCOMPARE(dlg.meldingen, dlgVerwacht.meldingen);
+        QCOMPARE(dlg.vragen.size(), dlgVerwacht.vragen.size());
+        QCOMPARE(R(e, Kol::Resultaat(1), 1) + "|" + R(e, Kol::Resultaat(1), 2), QString("1|0"));
+        for (int r = 0; r < verwacht.sgDatabase.RowCount(); ++r)
+            for (int k = 0; k < verwacht.sgDatabase.ColCount(); ++k)
+                QCOMPARE(e.sgDatabase.Cells(k, r), verwacht.sgDatabase.Cells(k, r));
+        QCOMPARE(e.Toernooien[1].Naam, verwacht.Toernooien[1].Naam);
+    }
+
     void rondesEnPunten_data() {
         QTest::addColumn<QChar>("markering");
         QTest::addColumn<QChar>("uitslag");
