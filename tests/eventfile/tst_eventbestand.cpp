@@ -16,17 +16,6 @@
 
 namespace {
 
-QByteArray LeesBytes(const QString& pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void SchrijfBytes(const QString& pad, const QByteArray& bytes) {
-    QFile f(pad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 // The settings part of a default Event once its settings were accepted.
 const QStringList kStandaardInstellingen = {
     "QT 678 in 2020 (defaultwaarden)",
@@ -101,7 +90,7 @@ private slots:
         dlg.bestanden.enqueue(pad);
         QVERIFY(MenuBestandOpslaanClick(e, dlg));
         QCOMPARE(dlg.meldingen, QStringList{"Bestand opgeslagen: \n" + pad});
-        const QByteArray eerste = LeesBytes(pad);
+        const QByteArray eerste = LeesBestand(pad);
         QVERIFY(eerste.contains("Leerling Zo\xEB 3-7;"));
         QVERIFY(eerste.contains("Punten voor remise:;1,5\r\n"));
 
@@ -124,7 +113,7 @@ private slots:
         const QString pad2 = map.filePath("opnieuw.csv");
         dlg2.bestanden.enqueue(pad2);
         QVERIFY(MenuBestandOpslaanClick(geladen, dlg2));
-        QCOMPARE(LeesBytes(pad2), eerste);
+        QCOMPARE(LeesBestand(pad2), eerste);
     }
 
     void bestandsnamen_data() {
@@ -147,7 +136,7 @@ private slots:
         QVERIFY(MenuBestandOpslaanClick(e, dlg));
         QCOMPARE(dlg.vragen[0].tekst, QString("Er zijn nog geen deelnemers. Toch doorgaan?"));
         QCOMPARE(e.Bestandsnaam, map.filePath(opgeslagen));
-        QCOMPARE(LeesBytes(map.filePath(opgeslagen)), BytesUitRegels(kStandaardInstellingen));
+        QCOMPARE(LeesBestand(map.filePath(opgeslagen)), BytesUitRegels(kStandaardInstellingen));
     }
 
     void legeTabelNietOpslaan() {
@@ -162,7 +151,7 @@ private slots:
     void overschrijvenGeweigerd() {
         QTemporaryDir map;
         const QString pad = map.filePath("oud.csv");
-        SchrijfBytes(pad, "oud\r\n");
+        QVERIFY(SchrijfBestand(pad, "oud\r\n"));
         EventGegevens e;
         GrootEvent(e);
         ScriptDialogen dlg;
@@ -170,7 +159,7 @@ private slots:
         dlg.knoppen.enqueue(mrNo);
         QVERIFY(!MenuBestandOpslaanClick(e, dlg));
         QCOMPARE(dlg.getoond, QStringList{"Bestand bestaat al, overschrijven?"});
-        QCOMPARE(LeesBytes(pad), QByteArray("oud\r\n"));
+        QCOMPARE(LeesBestand(pad), QByteArray("oud\r\n"));
     }
 
     void misluktOpslaanWordtGemeld() {
@@ -430,7 +419,7 @@ private slots:
         dlg.bestanden.enqueue(map.filePath("voor-reset.csv"));
         MenuResetClick(e, dlg);
         QCOMPARE(dlg.meldingen, QStringList{"Bestand opgeslagen: \n" + map.filePath("voor-reset.csv")});
-        QVERIFY(LeesBytes(map.filePath("voor-reset.csv")).contains("Leerling Zo\xEB 6-40;"));
+        QVERIFY(LeesBestand(map.filePath("voor-reset.csv")).contains("Leerling Zo\xEB 6-40;"));
         QCOMPARE(e.sgDatabase.Cells(Kol::Deelnemer, 1), QString());
 
         GrootEvent(e);

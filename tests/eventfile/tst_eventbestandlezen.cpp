@@ -11,21 +11,10 @@
 #include "TestMain.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-QByteArray LeesBytes(const QString& pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool SchrijfBytes(const QString& pad, const QByteArray& bytes) {
-    QFile f(pad);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 // An Event of two small tournaments with results, as a user would have saved it.
 void KleinEvent(EventGegevens& e) {
@@ -89,7 +78,7 @@ private slots:
         QFETCH(QString, reden);
         QTemporaryDir map;
         const QString pad = map.filePath("vreemd.csv");
-        QVERIFY(SchrijfBytes(pad, inhoud));
+        QVERIFY(SchrijfBestand(pad, inhoud));
 
         EventGegevens e;
         KleinEvent(e);
@@ -110,7 +99,7 @@ private slots:
         for (int i = 0; i < 256 * 256; ++i)
             bytes += static_cast<char>(i % 256);
         QTemporaryDir map;
-        QVERIFY(SchrijfBytes(map.filePath("ruis.csv"), bytes));
+        QVERIFY(SchrijfBestand(map.filePath("ruis.csv"), bytes));
         EventGegevens e;
         KleinEvent(e);
         const QStringList voor = EventbestandRegels(e);
@@ -138,7 +127,7 @@ private slots:
         KleinEvent(e);
         const QString origineel = map.filePath("origineel.csv");
         QVERIFY(SchrijfTekstbestand(origineel, EventbestandRegels(e)));
-        const QByteArray windows = LeesBytes(origineel);
+        const QByteArray windows = LeesBestand(origineel);
         QVERIFY(windows.contains("11;Bj\xF6rn Smit;M;T1;1;1;\xBD;0;;;;;1,5;"));
 
         QByteArray anders = windows;
@@ -147,7 +136,7 @@ private slots:
         if (vorm == "bom" || vorm == "utf8") anders = VanWindows1252(windows).toUtf8();
         if (vorm == "bom") anders.prepend("\xEF\xBB\xBF");
         const QString pad = map.filePath("anders.csv");
-        QVERIFY(SchrijfBytes(pad, anders));
+        QVERIFY(SchrijfBestand(pad, anders));
 
         EventGegevens geladen;
         EventAanmaken(geladen);
@@ -158,7 +147,7 @@ private slots:
         // Saved again it is the program's own Windows-1252 file with CR LF.
         const QString weer = map.filePath("weer.csv");
         QVERIFY(SchrijfTekstbestand(weer, EventbestandRegels(geladen)));
-        QCOMPARE(LeesBytes(weer), windows);
+        QCOMPARE(LeesBestand(weer), windows);
     }
 
     // A ";" or a line break in a text never splits the file; what Windows-1252 lacks becomes its nearest
@@ -188,7 +177,7 @@ private slots:
                                              "\"Jansen; Piet\" als \"Jansen, Piet\"\n"
                                              "\"Łukasz Nowak\" als \"Lukasz Nowak\"\n"
                                              "\"Św. Jana\" als \"Sw. Jana\""}));
-        QCOMPARE(LeesBytes(pad), LeesBytes(QStringLiteral(TESTDATA_DIR "/event_aangepaste_teksten.csv")));
+        QCOMPARE(LeesBestand(pad), LeesBestand(QStringLiteral(TESTDATA_DIR "/event_aangepaste_teksten.csv")));
 
         // It opens again, every field in its own column.
         EventGegevens geladen;

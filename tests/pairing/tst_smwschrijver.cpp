@@ -18,11 +18,6 @@
 
 namespace {
 
-QByteArray LeesBytes(const QString& pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // Two tournaments; the rows of the first one are given, the second holds one player.
 void Event(EventGegevens& e, const QString& map, int rondes, const QList<SpelerRij>& eerste,
            const QString& schoolgenoten = QStringLiteral("Nooit")) {
@@ -70,7 +65,7 @@ private slots:
         EventGegevens e;
         Event(e, map.path(), 7, kVierSpelers, schoolgenoten);
         QVERIFY(GenereerSMWbestand(e, 1));
-        QCOMPARE(LeesBytes(map.filePath("3A.smw")), LeesBytes(QDir(TESTDATA_DIR).filePath(gouden)));
+        QCOMPARE(LeesBestand(map.filePath("3A.smw")), LeesBestand(QDir(TESTDATA_DIR).filePath(gouden)));
     }
 
     void afwezigInElkeRonde() {
@@ -86,8 +81,8 @@ private slots:
         // Put all four in different schools so no pair is listed.
         e.sgDatabase.setCells(Kol::Snr(5), 2, "2408");
         QVERIFY(GenereerSMWbestand(e, 1));
-        QCOMPARE(LeesBytes(map.filePath("3A.smw")),
-                 LeesBytes(QDir(TESTDATA_DIR).filePath("smw_afwezig.smw")));
+        QCOMPARE(LeesBestand(map.filePath("3A.smw")),
+                 LeesBestand(QDir(TESTDATA_DIR).filePath("smw_afwezig.smw")));
     }
 
     void spelerregelKolommen() {
@@ -140,7 +135,7 @@ private slots:
         const QString pad = map.filePath("3A.smw");
         QVERIFY(SchrijfTekstbestand(pad, {"eerder bestand"}));
         QVERIFY(!GenereerSMWbestand(e, 1));
-        QCOMPARE(LeesBytes(pad), QByteArray("eerder bestand\r\n"));
+        QCOMPARE(LeesBestand(pad), QByteArray("eerder bestand\r\n"));
     }
 
     void veertienSchoolgenotenPassen() {

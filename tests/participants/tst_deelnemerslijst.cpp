@@ -23,17 +23,6 @@ const QString kEindvraag =
     "Deelnemerslijst geïmporteerd (%1 deelnemers) nu overige Event-gegevens (opnieuw) "
     "hieruit bepalen?\nLET OP: evt. reeds ingevulde Event-gegevens worden hierbij overschreven.";
 
-void Schrijf(const QString& pad, const QByteArray& bytes) {
-    QFile f(pad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray Lees(const QString& pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ontbreekt>");
-}
-
 // A fresh Event working in the temporary folder.
 void NieuwEvent(EventGegevens& e, const QTemporaryDir& map) {
     EventAanmaken(e);
@@ -195,7 +184,7 @@ private slots:
         VulDeelnemerslijst(e, {{"7", "Bestaand", "V"}});
         const QString pad = map.filePath("sub/lijst.csv");
         QDir().mkpath(map.filePath("sub"));
-        Schrijf(pad, inhoud);
+        QVERIFY(SchrijfBestand(pad, inhoud));
         ScriptDialogen dlg;
         dlg.bestanden.enqueue(pad);
         MenuImportDeelnemerslijstClick(e, dlg);
@@ -235,7 +224,7 @@ private slots:
             "4;Kort;M\r\n";
         const QString pad = map.filePath("lijsten/inschrijving.csv");
         QDir().mkpath(map.filePath("lijsten"));
-        Schrijf(pad, inhoud);
+        QVERIFY(SchrijfBestand(pad, inhoud));
         ScriptDialogen dlg;
         dlg.bestanden.enqueue(pad);
         dlg.knoppen.enqueue(mrNo);
@@ -275,7 +264,7 @@ private slots:
         const QString tekst = "ID;DEELNEMER;M/V;GROEP;TOERNOOI;LOTNR;SCHOÓL;SCHOOLNR;CAT\r\n"
                               "1;Chloë Maréchal;V;4;3A;1;De Bühne;7;K\r\n"
                               "2;Łukasz Nowak;M;4;3A;2;Świętego Jana;8;K\r\n";
-        Schrijf(map.filePath("utf8.csv"), begin + tekst.toUtf8());
+        QVERIFY(SchrijfBestand(map.filePath("utf8.csv"), begin + tekst.toUtf8()));
         ScriptDialogen dlg;
         dlg.bestanden.enqueue(map.filePath("utf8.csv"));
         dlg.knoppen.enqueue(mrNo);
@@ -296,7 +285,7 @@ private slots:
                                          "13;Cor;M;3;;;Het Anker;7;G\r\n"
                                          "14;Dirk;M;5;;;De Wissel;2404;G\r\n"
                                          "15;Eva;V;1;;;Sint Jan;9;G\r\n";
-        Schrijf(map.filePath("lijst.csv"), inhoud);
+        QVERIFY(SchrijfBestand(map.filePath("lijst.csv"), inhoud));
         ScriptDialogen dlg;
         dlg.bestanden.enqueue(map.filePath("lijst.csv"));
         dlg.knoppen << mrYes << mrYes << mrYes;
@@ -357,8 +346,8 @@ private slots:
         for (int i = 1; i <= 10; ++i)
             kort += QByteArray::number(i) + ";Nieuw " + QByteArray::number(i) + ";V;4;T1;" +
                     QByteArray::number(i) + ";De Wissel;1;G\r\n";
-        Schrijf(map.filePath("lang.csv"), lang);
-        Schrijf(map.filePath("kort.csv"), kort);
+        QVERIFY(SchrijfBestand(map.filePath("lang.csv"), lang));
+        QVERIFY(SchrijfBestand(map.filePath("kort.csv"), kort));
         ScriptDialogen dlg;
         dlg.bestanden << map.filePath("lang.csv") << map.filePath("kort.csv");
         dlg.knoppen << mrYes << mrYes;
@@ -401,7 +390,7 @@ private slots:
         BepaalDeelnemersUitDeelnemerslijst(e);
         const QStringList lijst = Inhoud(e.sgDeelnemers), tabel = Inhoud(e.sgDatabase);
         const QString toernooi1 = e.Toernooien[1].Afk;
-        Schrijf(map.filePath("lijst.csv"), inhoud);
+        QVERIFY(SchrijfBestand(map.filePath("lijst.csv"), inhoud));
         ScriptDialogen dlg;
         dlg.bestanden.enqueue(map.filePath("lijst.csv"));
         dlg.knoppen << mrYes;
@@ -450,7 +439,7 @@ private slots:
         QTemporaryDir map;
         EventGegevens e;
         NieuwEvent(e, map);
-        Schrijf(map.filePath("lijst.csv"), inhoud);
+        QVERIFY(SchrijfBestand(map.filePath("lijst.csv"), inhoud));
         ScriptDialogen dlg;
         dlg.bestanden.enqueue(map.filePath("lijst.csv"));
         if (trnVraag) dlg.knoppen << mrNo;
@@ -487,7 +476,7 @@ private slots:
         ScriptDialogen opslaan;
         opslaan.bestanden << map.filePath("Event");
         QVERIFY(MenuBestandOpslaanClick(e, opslaan));
-        const QByteArray bestand = Lees(map.filePath("Event.csv"));
+        const QByteArray bestand = LeesBestand(map.filePath("Event.csv"));
         for (const QString& naam : namen.split(u'|', Qt::SkipEmptyParts))
             QVERIFY2(bestand.contains(";" + naam.toLatin1() + ";"), qPrintable(naam));
 
@@ -508,9 +497,9 @@ private slots:
         QTemporaryDir map;
         EventGegevens e;
         NieuwEvent(e, map);
-        Schrijf(map.filePath("lijst.csv"),
-                kKop + "1;Anna;V;4;3A;1;De Wissel;1;G\r\n9;;M;4;3A;2;De Wissel;1;G\r\n"
-                       "2;Bert;M;4;3A;3;De Wissel;1;G\r\n4;Dirk;M;4;3B;1;Het Anker;2;G\r\n");
+        QVERIFY(SchrijfBestand(map.filePath("lijst.csv"),
+                               kKop + "1;Anna;V;4;3A;1;De Wissel;1;G\r\n9;;M;4;3A;2;De Wissel;1;G\r\n"
+                                      "2;Bert;M;4;3A;3;De Wissel;1;G\r\n4;Dirk;M;4;3B;1;Het Anker;2;G\r\n"));
         ScriptDialogen dlg;
         dlg.bestanden.enqueue(map.filePath("lijst.csv"));
         dlg.knoppen << mrYes;
@@ -532,7 +521,7 @@ private slots:
             inhoud += QByteArray::number(s) + ";P" + QByteArray::number(s) + ";M;4;T1;" +
                       QByteArray::number(s) + ";School " + QByteArray::number(s) + ";" +
                       QByteArray::number(s) + ";G\r\n";
-        Schrijf(map.filePath("lijst.csv"), inhoud);
+        QVERIFY(SchrijfBestand(map.filePath("lijst.csv"), inhoud));
         ScriptDialogen dlg;
         dlg.bestanden.enqueue(map.filePath("lijst.csv"));
         dlg.knoppen << mrYes;
@@ -574,7 +563,7 @@ private slots:
         NieuwEvent(e, map);
         VulDeelnemerslijst(e, {{"7", "Bestaand", "V", "4", "T1", "1", "De Wissel", "2404", "G"}});
         const QStringList lijst = Inhoud(e.sgDeelnemers), instellingen = Inhoud(e.sgInstellingenToernooien);
-        Schrijf(map.filePath("lijst.csv"), inhoud);
+        QVERIFY(SchrijfBestand(map.filePath("lijst.csv"), inhoud));
         ScriptDialogen dlg;
         dlg.bestanden.enqueue(map.filePath("lijst.csv"));
         dlg.knoppen << mrYes;
@@ -602,7 +591,7 @@ private slots:
         NieuwEvent(e, map);
         VulDeelnemerslijst(e, {{"7", "Bestaand", "V"}});
         const QStringList lijst = Inhoud(e.sgDeelnemers);
-        Schrijf(map.filePath("groot.csv"), inhoud);
+        QVERIFY(SchrijfBestand(map.filePath("groot.csv"), inhoud));
         ScriptDialogen dlg;
         dlg.bestanden.enqueue(map.filePath("groot.csv"));
         MenuImportDeelnemerslijstClick(e, dlg);
@@ -617,7 +606,7 @@ private slots:
         QByteArray inhoud = kKop;
         for (int i = 1; i <= MaxDeelnemers + 1; ++i)
             inhoud += QByteArray::number(i) + ";P;M;4;T1;1;W;1;G\r\n";
-        Schrijf(map.filePath("lijst.csv"), inhoud);
+        QVERIFY(SchrijfBestand(map.filePath("lijst.csv"), inhoud));
         VulDeelnemerslijst(e, {{"7", "Bestaand", "V"}});
         const QStringList lijst = Inhoud(e.sgDeelnemers);
         ScriptDialogen dlg;
@@ -645,7 +634,7 @@ private slots:
         QCOMPARE(Vragen(dlg), QStringList{"Deelnemerslijst exporteren?"});
         QCOMPARE(dlg.meldingen,
                  QStringList{"Deelnemerslijst gemaakt: QT 678 in 2020 (defaultwaarden)_Deelnemerslijst.csv"});
-        QCOMPARE(Lees(map.filePath("QT 678 in 2020 (defaultwaarden)_Deelnemerslijst.csv")),
+        QCOMPARE(LeesBestand(map.filePath("QT 678 in 2020 (defaultwaarden)_Deelnemerslijst.csv")),
                  QByteArray("11;Zo\xEB;V;4;GR4;1;\xC9"
                             "cole;2;M\r\n12;Bert;M;;;;;;\r\n"));
     }
@@ -668,7 +657,7 @@ private slots:
                                              "\"Św. Jana\" als \"Sw. Jana\"\n"
                                              "\"M;K\" als \"M,K\""}));
         QCOMPARE(
-            Lees(map.filePath("Regio_Deelnemerslijst.csv")),
+            LeesBestand(map.filePath("Regio_Deelnemerslijst.csv")),
             QByteArray("11;Jansen, Piet;M;4;T1;1;Sw. Jana;2;M\r\n12;Zo\xEB;V;4;T1;2;Sw. Jana;2;M,K\r\n"));
     }
 
@@ -717,7 +706,7 @@ private slots:
         MenuExportDeelnemerslijstClick(e, dlg);
         QCOMPARE(dlg.meldingen, QStringList{"Deelnemerslijst gemaakt: " + bestand});
         QCOMPARE(QDir(binnen).entryList(QDir::Files | QDir::Hidden), QStringList{bestand});
-        QCOMPARE(Lees(QDir(binnen).filePath(bestand)), QByteArray("11;Anna;V;4;T1;1;W;2;M\r\n"));
+        QCOMPARE(LeesBestand(QDir(binnen).filePath(bestand)), QByteArray("11;Anna;V;4;T1;1;W;2;M\r\n"));
         QCOMPARE(QDir(buiten.filePath("a")).entryList(QDir::Files | QDir::Hidden), QStringList());
         QCOMPARE(QDir(buiten.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
@@ -747,7 +736,7 @@ private slots:
         QCOMPARE(Vragen(dlg), (QStringList{"Nieuw sjabloon voor deelnemerslijst aanmaken?",
                                            "Nieuw sjabloon voor deelnemerslijst aanmaken?"}));
         QCOMPARE(dlg.meldingen, QStringList{"Deelnemerslijst-sjabloon aangemaakt"});
-        QCOMPARE(Lees(map.filePath("DeelnemerslijstSjabloon.csv")),
+        QCOMPARE(LeesBestand(map.filePath("DeelnemerslijstSjabloon.csv")),
                  QByteArray("ID;DEELNEMER;M/V;GROEP;TOERNOOI;LOTNR;SCHOOLNAAM;SCHOOLNR;CAT\r\n"
                             "24121018;Jan Jansen;M;3;3A;1;Daltonschool;2404;M\r\n"));
 

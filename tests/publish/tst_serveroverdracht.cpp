@@ -3,6 +3,7 @@
 #include "ProefServers.h"
 #include "ScriptDialogen.h"
 #include "ServerOverdracht.h"
+#include "TestHulp.h"
 #include "TestMain.h"
 
 #include <QDir>
@@ -10,16 +11,6 @@
 #include <QTest>
 
 namespace {
-
-bool Schrijf(const QString& pad, const QByteArray& inhoud) {
-    QFile f(pad);
-    return f.open(QIODevice::WriteOnly) && f.write(inhoud) == inhoud.size();
-}
-
-QByteArray Lees(const QString& pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ontbreekt>");
-}
 
 const QString Mislukt =
     QStringLiteral("Uploaden MISLUKT\r\n\r\nMogelijke oorzaak:\r\n* Geen internetverbinding\r\n"
@@ -29,11 +20,11 @@ const QString Mislukt =
 // A website folder as the generator leaves it, plus a hidden file and a sub-folder that stay home.
 bool MaakWebsitemap(const QString& map) {
     return QDir().mkpath(QDir(map).filePath(QStringLiteral("oud"))) &&
-           Schrijf(QDir(map).filePath(QStringLiteral("index.html")), "<HTML>index\r\n") &&
-           Schrijf(QDir(map).filePath(QStringLiteral("FrameMenu.html")), "<HTML>menu\r\n") &&
-           Schrijf(QDir(map).filePath(QStringLiteral("Teamklassement_Alle scholen.html")),
-                   "<HTML>team \xeb\r\n") &&
-           Schrijf(QDir(map).filePath(QStringLiteral(".verborgen")), "geheim");
+           SchrijfBestand(QDir(map).filePath(QStringLiteral("index.html")), "<HTML>index\r\n") &&
+           SchrijfBestand(QDir(map).filePath(QStringLiteral("FrameMenu.html")), "<HTML>menu\r\n") &&
+           SchrijfBestand(QDir(map).filePath(QStringLiteral("Teamklassement_Alle scholen.html")),
+                          "<HTML>team \xeb\r\n") &&
+           SchrijfBestand(QDir(map).filePath(QStringLiteral(".verborgen")), "geheim");
 }
 
 } // namespace
@@ -74,9 +65,9 @@ private slots:
                  QStringLiteral("Websitebestanden maken.........Upload van: FrameMenu.html .......OK.\r\n"
                                 "Upload van: index.html .......OK.\r\n"
                                 "Upload van: Teamklassement_Alle scholen.html .......OK.\r\n"));
-        QCOMPARE(Lees(o.opServer(QStringLiteral("Teamklassement_Alle scholen.html"))),
+        QCOMPARE(LeesBestand(o.opServer(QStringLiteral("Teamklassement_Alle scholen.html"))),
                  QByteArray("<HTML>team \xeb\r\n"));
-        QCOMPARE(Lees(o.opServer(QStringLiteral("index.html"))), QByteArray("<HTML>index\r\n"));
+        QCOMPARE(LeesBestand(o.opServer(QStringLiteral("index.html"))), QByteArray("<HTML>index\r\n"));
         QCOMPARE(QDir(o.omgeving.serverMap())
                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
                  (QStringList{"FrameMenu.html", "Teamklassement_Alle scholen.html", "index.html"}));
@@ -93,7 +84,7 @@ private slots:
         QCOMPARE(o.dlg.meldingen, QStringList{Mislukt});
         QCOMPARE(o.e.weergave.mWebsiteLogboek, QStringLiteral("Upload van: FrameMenu.html .......OK.\r\n"
                                                               "Upload van: index.html .......MISLUKT.\r\n"));
-        QCOMPARE(Lees(o.opServer(QStringLiteral("FrameMenu.html"))), QByteArray("<HTML>menu\r\n"));
+        QCOMPARE(LeesBestand(o.opServer(QStringLiteral("FrameMenu.html"))), QByteArray("<HTML>menu\r\n"));
         QVERIFY(!QFile::exists(o.opServer(QStringLiteral("Teamklassement_Alle scholen.html"))));
     }
 
@@ -142,7 +133,7 @@ private slots:
         e.weergave.eWebsiteURL = url;
         e.WebsitemapLokaal = lokaal.filePath(QStringLiteral("WEBSITE"));
         QVERIFY(QDir().mkpath(QDir(e.WebsitemapLokaal).filePath(QStringLiteral("sub"))));
-        if (!legeMap) QVERIFY(Schrijf(QDir(e.WebsitemapLokaal).filePath(QStringLiteral("index.html")), "x"));
+        if (!legeMap) QVERIFY(SchrijfBestand(QDir(e.WebsitemapLokaal).filePath(QStringLiteral("index.html")), "x"));
         bWebsiteUploadClick(e, dlg, server);
         QCOMPARE(dlg.meldingen,
                  QStringList{melding.contains(u'%') ? melding.arg(e.WebsitemapLokaal) : melding});
@@ -154,7 +145,7 @@ private slots:
         ProefCertificaat certificaat;
         QVERIFY(certificaat.maak());
         ServerInstellingen s = omgeving.instellingen(21);
-        QVERIFY(Schrijf(QDir(omgeving.serverMap()).filePath(QStringLiteral("3A.smw")), "van de server"));
+        QVERIFY(SchrijfBestand(QDir(omgeving.serverMap()).filePath(QStringLiteral("3A.smw")), "van de server"));
         ProefServer https;
         QVERIFY2(https.startHttps(omgeving.webRoot(), certificaat), qPrintable(https.fout));
         s.httpsPoort = https.poort;
@@ -164,7 +155,7 @@ private slots:
         QTemporaryDir lokaal;
         const QString pad = lokaal.filePath(QStringLiteral("3A.smw"));
         QVERIFY(DownloadFile(e, server, pad));
-        QCOMPARE(Lees(pad), QByteArray("van de server"));
+        QCOMPARE(LeesBestand(pad), QByteArray("van de server"));
         QVERIFY(!e.weergave.mGeduld);
     }
 };

@@ -1,6 +1,7 @@
 #include "CurlServerVerbinding.h"
 #include "ProefServers.h"
 #include "ServerBestandsnaam.h"
+#include "TestHulp.h"
 #include "TestMain.h"
 #include "Voortgang.h"
 
@@ -10,16 +11,6 @@
 #include <QTest>
 
 namespace {
-
-bool Schrijf(const QString& pad, const QByteArray& inhoud) {
-    QFile f(pad);
-    return f.open(QIODevice::WriteOnly) && f.write(inhoud) == inhoud.size();
-}
-
-QByteArray Lees(const QString& pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ontbreekt>");
-}
 
 // Records what a transfer reports and cancels after a number of updates when asked to.
 class ProefVoortgang : public Voortgang {
@@ -84,7 +75,7 @@ private slots:
         QFETCH(QString, inhoud);
         QTemporaryDir map;
         const QString pad = map.filePath(QStringLiteral("server.ini"));
-        QVERIFY(Schrijf(pad, inhoud.toUtf8()));
+        QVERIFY(SchrijfBestand(pad, inhoud.toUtf8()));
         const ServerInstellingen s = LeesServerInstellingen(pad);
         QTEST(s.host, "host");
         QTEST(int(s.tls), "tls");
@@ -151,7 +142,7 @@ private slots:
         QVERIFY(!server.Foutmelding().contains(QStringLiteral("geheim")));
         // Only a connection that was opened stores files.
         const QString bron = omgeving.root.filePath(QStringLiteral("bron.smw"));
-        QVERIFY(Schrijf(bron, "inhoud"));
+        QVERIFY(SchrijfBestand(bron, "inhoud"));
         if (serverTls) return; // the test server's TLS data connections do not interoperate with libcurl
         QCOMPARE(server.Opslaan(bron, QStringLiteral("3A.smw")), verbonden);
         QCOMPARE(QFile::exists(QDir(omgeving.serverMap()).filePath(QStringLiteral("3A.smw"))), verbonden);
@@ -170,10 +161,10 @@ private slots:
         for (int i = 0; i < 300000; ++i)
             inhoud.append(char(i % 251));
         const QString bron = omgeving.root.filePath(QStringLiteral("groot.bin"));
-        QVERIFY(Schrijf(bron, inhoud));
+        QVERIFY(SchrijfBestand(bron, inhoud));
         QVERIFY(server.Opslaan(bron, QStringLiteral("Alle scholen.html")));
         QVERIFY(server.Opslaan(bron, QStringLiteral("3A.smw")));
-        QCOMPARE(Lees(QDir(omgeving.serverMap()).filePath(QStringLiteral("Alle scholen.html"))), inhoud);
+        QCOMPARE(LeesBestand(QDir(omgeving.serverMap()).filePath(QStringLiteral("Alle scholen.html"))), inhoud);
         QStringList namen;
         QVERIFY(server.Lijst(namen));
         namen.sort();
@@ -189,7 +180,7 @@ private slots:
         CurlServerVerbinding server(s);
         QVERIFY(server.ConnectToServer());
         const QString bron = omgeving.root.filePath(QStringLiteral("bron.smw"));
-        QVERIFY(Schrijf(bron, "x"));
+        QVERIFY(SchrijfBestand(bron, "x"));
         QVERIFY(!server.Opslaan(bron, QStringLiteral("../index.html")));
         QVERIFY(!QFile::exists(omgeving.root.filePath(QStringLiteral("httpdocs/index.html"))));
         QVERIFY(!server.Opslaan(omgeving.root.filePath(QStringLiteral("ontbreekt.smw")),
@@ -206,7 +197,7 @@ private slots:
         QVERIFY(server.ConnectToServer());
         ftp.stop();
         const QString bron = omgeving.root.filePath(QStringLiteral("bron.smw"));
-        QVERIFY(Schrijf(bron, "x"));
+        QVERIFY(SchrijfBestand(bron, "x"));
         QVERIFY(!server.Opslaan(bron, QStringLiteral("3A.smw")));
         QVERIFY(!server.Foutmelding().isEmpty());
         QStringList namen{QStringLiteral("oud")};
@@ -252,9 +243,9 @@ private slots:
         ProefOmgeving omgeving;
         ServerInstellingen s = omgeving.instellingen(21);
         const QString op = omgeving.serverMap();
-        QVERIFY(Schrijf(QDir(op).filePath(QStringLiteral("3A.smw")), "nieuw\xbd"));
-        QVERIFY(Schrijf(QDir(op).filePath(QStringLiteral("3B.smw")), "half"));
-        QVERIFY(Schrijf(QDir(op).filePath(QStringLiteral("3B.smw.afbreken")), ""));
+        QVERIFY(SchrijfBestand(QDir(op).filePath(QStringLiteral("3A.smw")), "nieuw\xbd"));
+        QVERIFY(SchrijfBestand(QDir(op).filePath(QStringLiteral("3B.smw")), "half"));
+        QVERIFY(SchrijfBestand(QDir(op).filePath(QStringLiteral("3B.smw.afbreken")), ""));
         ProefServer https;
         QVERIFY2(https.startHttps(omgeving.webRoot(), certificaat), qPrintable(https.fout));
         s.httpsPoort = https.poort;
@@ -264,24 +255,24 @@ private slots:
         const QString a = lokaal.filePath(QStringLiteral("3A.smw"));
         const QString b = lokaal.filePath(QStringLiteral("3B.smw"));
         const QString c = lokaal.filePath(QStringLiteral("3C.smw"));
-        QVERIFY(Schrijf(a, "oud"));
-        QVERIFY(Schrijf(b, "goed oud bestand"));
-        QVERIFY(Schrijf(c, "blijft"));
+        QVERIFY(SchrijfBestand(a, "oud"));
+        QVERIFY(SchrijfBestand(b, "goed oud bestand"));
+        QVERIFY(SchrijfBestand(c, "blijft"));
         // No FTP connection is needed for a download.
         QVERIFY(server.Downloaden(QStringLiteral("3A.smw"), a));
-        QCOMPARE(Lees(a), QByteArray("nieuw\xbd"));
+        QCOMPARE(LeesBestand(a), QByteArray("nieuw\xbd"));
         // Broken off halfway or missing on the server: the good local file stays.
         QVERIFY(!server.Downloaden(QStringLiteral("3B.smw"), b));
-        QCOMPARE(Lees(b), QByteArray("goed oud bestand"));
+        QCOMPARE(LeesBestand(b), QByteArray("goed oud bestand"));
         QVERIFY(!server.Downloaden(QStringLiteral("3C.smw"), c));
-        QCOMPARE(Lees(c), QByteArray("blijft"));
+        QCOMPARE(LeesBestand(c), QByteArray("blijft"));
         QCOMPARE(QDir(lokaal.path()).entryList(QDir::Files), (QStringList{"3A.smw", "3B.smw", "3C.smw"}));
     }
 
     void downloadenZonderVertrouwdCertificaat() {
         ProefOmgeving omgeving;
         ServerInstellingen s = omgeving.instellingen(21);
-        QVERIFY(Schrijf(QDir(omgeving.serverMap()).filePath(QStringLiteral("3A.smw")), "nieuw"));
+        QVERIFY(SchrijfBestand(QDir(omgeving.serverMap()).filePath(QStringLiteral("3A.smw")), "nieuw"));
         ProefServer https;
         QVERIFY2(https.startHttps(omgeving.webRoot(), certificaat), qPrintable(https.fout));
         s.httpsPoort = https.poort;

@@ -3,24 +3,14 @@
 #include "GeenServerVerbinding.h"
 #include "ProefServers.h"
 #include "ScriptDialogen.h"
+#include "TestHulp.h"
 #include "TestMain.h"
 #include "UploadPaneelOpdrachten.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTest>
 
 namespace {
-
-bool Schrijf(const QString& pad, const QByteArray& inhoud) {
-    QFile f(pad);
-    return f.open(QIODevice::WriteOnly) && f.write(inhoud) == inhoud.size();
-}
-
-QByteArray Lees(const QString& pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ontbreekt>");
-}
 
 // A server whose listing is given by the test (names no real file system would hold).
 class LijstServer : public GeenServerVerbinding {
@@ -60,7 +50,7 @@ class TestUploadPaneel : public QObject {
         bool start(const ProefCertificaat& certificaat, const QStringList& opServer) {
             ServerInstellingen s = omgeving.instellingen(0);
             for (const QString& naam : opServer)
-                if (!Schrijf(QDir(omgeving.serverMap()).filePath(naam), "server " + naam.toUtf8()))
+                if (!SchrijfBestand(QDir(omgeving.serverMap()).filePath(naam), "server " + naam.toUtf8()))
                     return false;
             if (!ftp.startFtp(omgeving.root.path(), s.gebruiker, s.wachtwoord)) return false;
             if (!https.startHttps(omgeving.webRoot(), certificaat)) return false;
@@ -203,36 +193,36 @@ private slots:
         QCOMPARE(o.dlg.meldingen, QStringList{"Downloaden van bestand(en) geslaagd."});
         QCOMPARE(o.e.SMWdir, o.lokaal.path());
         QCOMPARE(QDir(o.lokaal.path()).entryList(QDir::Files), (QStringList{"3A.smw", "GR3.smw"}));
-        QCOMPARE(Lees(o.lokaal.filePath(QStringLiteral("GR3.smw"))), QByteArray("server GR3.smw"));
+        QCOMPARE(LeesBestand(o.lokaal.filePath(QStringLiteral("GR3.smw"))), QByteArray("server GR3.smw"));
     }
 
     // The first file breaks off: its message at once, the old copy stays, the next is still fetched.
     void downloadBreektAf() {
         Opzet o;
         QVERIFY2(o.start(certificaat, {"3A.smw", "3A.smw.afbreken", "3B.smw"}), qPrintable(o.ftp.fout));
-        QVERIFY(Schrijf(o.lokaal.filePath(QStringLiteral("3A.smw")), "ronde 4"));
+        QVERIFY(SchrijfBestand(o.lokaal.filePath(QStringLiteral("3A.smw")), "ronde 4"));
         clbUploadBestandenClickCheck(o.e, 0, true);
         bUploadDownloadenClick(o.e, o.dlg, *o.server);
         QCOMPARE(o.dlg.meldingen, QStringList{"FOUT bij downloaden van bestand 3A.smw"});
-        QCOMPARE(Lees(o.lokaal.filePath(QStringLiteral("3A.smw"))), QByteArray("ronde 4"));
-        QCOMPARE(Lees(o.lokaal.filePath(QStringLiteral("3B.smw"))), QByteArray("server 3B.smw"));
+        QCOMPARE(LeesBestand(o.lokaal.filePath(QStringLiteral("3A.smw"))), QByteArray("ronde 4"));
+        QCOMPARE(LeesBestand(o.lokaal.filePath(QStringLiteral("3B.smw"))), QByteArray("server 3B.smw"));
     }
 
     // The second ticked file is missing locally: reported, the others still go up.
     void uploaden() {
         Opzet o;
         QVERIFY2(o.start(certificaat, {"3A.smw", "3B.smw", "GR3.smw"}), qPrintable(o.ftp.fout));
-        QVERIFY(Schrijf(o.lokaal.filePath(QStringLiteral("3A.smw")), "ronde 5 3A"));
-        QVERIFY(Schrijf(o.lokaal.filePath(QStringLiteral("GR3.smw")), "ronde 5 GR3"));
+        QVERIFY(SchrijfBestand(o.lokaal.filePath(QStringLiteral("3A.smw")), "ronde 5 3A"));
+        QVERIFY(SchrijfBestand(o.lokaal.filePath(QStringLiteral("GR3.smw")), "ronde 5 GR3"));
         clbUploadBestandenClickCheck(o.e, 0, true);
         bUploadUploadenClick(o.e, o.dlg, *o.server);
         QCOMPARE(o.dlg.meldingen, QStringList{"FOUT bij uploaden van bestand 3B.smw"});
         QCOMPARE(o.e.weergave.mWebsiteLogboek, QStringLiteral("Upload van: 3A.smw .......OK.\r\n"
                                                               "Upload van: 3B.smw .......MISLUKT.\r\n"
                                                               "Upload van: GR3.smw .......OK.\r\n"));
-        QCOMPARE(Lees(o.opServer(QStringLiteral("3A.smw"))), QByteArray("ronde 5 3A"));
-        QCOMPARE(Lees(o.opServer(QStringLiteral("3B.smw"))), QByteArray("server 3B.smw"));
-        QCOMPARE(Lees(o.opServer(QStringLiteral("GR3.smw"))), QByteArray("ronde 5 GR3"));
+        QCOMPARE(LeesBestand(o.opServer(QStringLiteral("3A.smw"))), QByteArray("ronde 5 3A"));
+        QCOMPARE(LeesBestand(o.opServer(QStringLiteral("3B.smw"))), QByteArray("server 3B.smw"));
+        QCOMPARE(LeesBestand(o.opServer(QStringLiteral("GR3.smw"))), QByteArray("ronde 5 GR3"));
 
         o.dlg.meldingen.clear();
         clbUploadBestandenClickCheck(o.e, 2, false);

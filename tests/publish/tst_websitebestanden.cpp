@@ -2,6 +2,7 @@
 #include "Kolommen.h"
 #include "ScriptDialogen.h"
 #include "TekstBestand.h"
+#include "TestHulp.h"
 #include "TestMain.h"
 #include "WebsiteBestanden.h"
 #include "WebsiteEvent.h"
@@ -14,13 +15,8 @@
 
 namespace {
 
-QByteArray Lees(const QString& pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ontbreekt>");
-}
-
 QStringList Regels(const QString& pad) {
-    return RegelsUitBytes(Lees(pad));
+    return RegelsUitBytes(LeesBestand(pad));
 }
 
 } // namespace
@@ -49,8 +45,8 @@ private slots:
         ScriptDialogen dlg;
         QTemporaryDir map;
         QVERIFY(MaakWebsiteBestanden(e, dlg, map.path()));
-        QCOMPARE(Lees(QDir(map.path()).filePath(naam)),
-                 Lees(QStringLiteral(TESTDATA_DIR "/website/") + golden));
+        QCOMPARE(LeesBestand(QDir(map.path()).filePath(naam)),
+                 LeesBestand(QStringLiteral(TESTDATA_DIR "/website/") + golden));
     }
 
     void eenCategorie() {
@@ -85,7 +81,7 @@ private slots:
                      "</BODY></HTML>",
                  }));
         // Ranked by score; the hostile name shows as typed, the ë as the byte EB.
-        const QByteArray individueel = Lees(map.filePath(QStringLiteral("Individueel_klassement_3A.html")));
+        const QByteArray individueel = LeesBestand(map.filePath(QStringLiteral("Individueel_klassement_3A.html")));
         QCOMPARE(
             RegelsUitBytes(individueel),
             (QStringList{

@@ -3,6 +3,18 @@
 #include "EventGegevens.h"
 #include "Kolommen.h"
 
+#include <QFile>
+
+QByteArray LeesBestand(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ontbreekt>");
+}
+
+bool SchrijfBestand(const QString& pad, const QByteArray& bytes) {
+    QFile f(pad);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
 void VulScoretabel(EventGegevens& e, const QList<SpelerRij>& rijen) {
     TekstTabel& db = e.sgDatabase;
     const int N = e.Nronden;

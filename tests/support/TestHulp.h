@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QLocale>
 #include <QStringList>
 
@@ -9,6 +10,12 @@ struct EventGegevens;
 inline void ZetNederlandseLocale() {
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
 }
+
+// A file's bytes; "<ontbreekt>" when it cannot be read, so that a comparison shows the file is missing.
+QByteArray LeesBestand(const QString& pad);
+
+// Writes the bytes as the whole file; false when that fails.
+bool SchrijfBestand(const QString& pad, const QByteArray& bytes);
 
 // A score table row for N rounds from its leading fields; the rest stays empty.
 struct SpelerRij {
