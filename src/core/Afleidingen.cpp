@@ -25,7 +25,9 @@ void BepaalToernooienUitDatabase(EventGegevens& e) {
         if (speler && r != laatsteRij) continue;
         // A run of empty rows (the hidden spare rows of a fixed 100-row block) is one separator:
         // only the row right after a player ends a block; later empty rows just move the next start.
-        if (!speler && (r == 1 || db.Cells(Kol::Deelnemer, r - 1).isEmpty())) {
+        // An empty row 1 ends tournament 1's block with no players, as with an empty first
+        // tournament whose players are still to come.
+        if (!speler && r > 1 && db.Cells(Kol::Deelnemer, r - 1).isEmpty()) {
             if (t + 1 <= MaxToernooien) e.Toernooien[t + 1].Rij1 = r + 1;
             continue;
         }

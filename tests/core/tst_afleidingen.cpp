@@ -80,24 +80,48 @@ private slots:
     }
 
     // The fixed 100-row layout of the CSV readers: runs of hidden empty rows are one separator.
+    // Fixed 100-row blocks, also with tournament 1 still empty (its block is only its empty row 1):
+    // the players of row 101 on stay tournament 2's.
+    void vasteBlokkenVanHonderd_data() {
+        QTest::addColumn<int>("spelers1");
+        QTest::addColumn<int>("rij1Van2");
+        QTest::newRow("beide gevuld") << 3 << 101;
+        QTest::newRow("toernooi 1 leeg") << 0 << 101;
+    }
     void vasteBlokkenVanHonderd() {
+        QFETCH(int, spelers1);
+        QFETCH(int, rij1Van2);
         EventGegevens e;
         EventAanmaken(e);
         TekstTabel& db = e.sgDatabase;
         db.setRowCount(202);
-        for (int r = 1; r <= 3; ++r) db.setCells(Kol::Deelnemer, r, "A" + QString::number(r));
+        for (int r = 1; r <= spelers1; ++r) db.setCells(Kol::Deelnemer, r, "A" + QString::number(r));
         for (int r = 101; r <= 104; ++r) db.setCells(Kol::Deelnemer, r, "B" + QString::number(r));
-        for (int r = 5; r <= 100; ++r) db.setRowHeight(r, -1);
+        for (int r = spelers1 + 2; r <= 100; ++r) db.setRowHeight(r, -1);
         for (int r = 106; r <= 200; ++r) db.setRowHeight(r, -1);
         BepaalToernooienUitDatabase(e);
         QCOMPARE(e.Toernooien[1].Rij1, 1);
-        QCOMPARE(e.Toernooien[1].RijN, 3);
-        QCOMPARE(e.Toernooien[1].Nspelers, 3);
-        QCOMPARE(e.Toernooien[2].Rij1, 101);
+        QCOMPARE(e.Toernooien[1].RijN, spelers1);
+        QCOMPARE(e.Toernooien[1].Nspelers, spelers1);
+        QCOMPARE(e.Toernooien[2].Rij1, rij1Van2);
         QCOMPARE(e.Toernooien[2].RijN, 104);
         QCOMPARE(e.Toernooien[2].Nspelers, 4);
         QCOMPARE(e.Toernooien[3].Nspelers, 0);
         QCOMPARE(e.Toernooien[3].RijN, 0);
+    }
+
+    // The saved file holds no hidden rows: an empty tournament 1 is the empty row 1 before the others.
+    void legeEersteToernooiInOpgeslagenTabel() {
+        EventGegevens e;
+        EventAanmaken(e);
+        VulScoretabel(e, {{}, {"1", "Bea", "V", "3B", "1"}, {"2", "Bas", "M", "3B", "2"}});
+        BepaalToernooienUitDatabase(e);
+        QCOMPARE(e.Toernooien[1].Rij1, 1);
+        QCOMPARE(e.Toernooien[1].RijN, 0);
+        QCOMPARE(e.Toernooien[1].Nspelers, 0);
+        QCOMPARE(e.Toernooien[2].Rij1, 2);
+        QCOMPARE(e.Toernooien[2].RijN, 3);
+        QCOMPARE(e.Toernooien[2].Nspelers, 2);
     }
 
     void tabelEindigtOpSpeler() {
