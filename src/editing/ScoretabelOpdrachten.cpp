@@ -26,13 +26,14 @@ bool SpelerGekozen(EventGegevens& e, Dialogen& dlg) {
 
 void Verschuif(EventGegevens& e, Dialogen& dlg, int stap) {
     TekstTabel& db = e.sgDatabase;
-    if (!SpelerGekozen(e, dlg)) return;
     const int Row = db.Row;
-    if (!db.Cells(Kol::Resultaat(1), Row).isEmpty()) {
+    // Tested first, so the heading row (its R1 cell holds "R1") is refused with this message too.
+    if (Row >= 0 && Row < db.RowCount() && !db.Cells(Kol::Resultaat(1), Row).isEmpty()) {
         dlg.ShowMessage(
             QStringLiteral("Er zijn al ronden gespeeld,\nspeler verplaatsen daarom niet meer mogelijk."));
         return;
     }
+    if (!SpelerGekozen(e, dlg)) return;
     int buur = Row + stap;
     while (buur >= 1 && buur < db.RowCount() && db.Cells(Kol::Deelnemer, buur).isEmpty())
         buur += stap;
@@ -142,7 +143,8 @@ void bDatabaseBewerkenPlusClick(EventGegevens& e, Dialogen& dlg, DeelnemerMutati
 
 void bDatabaseHernummerenClick(EventGegevens& e, Dialogen& dlg) {
     TekstTabel& db = e.sgDatabase;
-    const QString T = db.Row >= 1 ? db.Cells(Kol::TRN, db.Row) : QString();
+    // On the heading row T is its caption "TRN", which names no tournament.
+    const QString T = db.Row >= 0 && db.Row < db.RowCount() ? db.Cells(Kol::TRN, db.Row) : QString();
     bool alle = true;
     if (!T.isEmpty() && T != QStringLiteral("0")) {
         const int antwoord = dlg.MijnMessageDlg(

@@ -32,7 +32,8 @@ bool LeesTXTregels(EventGegevens& e, Dialogen& dlg, int t, const QStringList& re
     qsizetype kop = 0;
     while (kop < regels.size() && !regels[kop].contains(QStringLiteral("No."), Qt::CaseInsensitive))
         ++kop;
-    if (kop >= regels.size()) return false;
+    // A header on the last line is no report either.
+    if (kop >= regels.size() - 1) return false;
 
     const QString& k = regels[kop];
     const Veld pno = VeldVan(k, QStringLiteral("Pno."), 4);

@@ -15,7 +15,8 @@ namespace {
 const QString L =
     QStringLiteral(R"(<LINK rel="stylesheet" type="text/css" href="StijlenVoorTervalindo.css">)");
 const QString B = QStringLiteral(R"(<BODY bgcolor="yellow" marginwidth="10" marginheight="10">)");
-// Without it most browsers read the pages as UTF-8 and garble every accented letter.
+// Without it a browser guesses the encoding of the pages; Chromium takes a short page with "ë"
+// for Windows-1257 and shows "ė".
 const QString Codering =
     QStringLiteral(R"(<META http-equiv="Content-Type" content="text/html; charset=windows-1252">)");
 
@@ -173,9 +174,7 @@ QStringList IndividuelePagina(const EventGegevens& e, int t) {
 QString HtmlTekst(const QString& tekst) {
     QString html;
     for (const QChar c : tekst.toHtmlEscaped()) {
-        if (c == u'\'')
-            html += QStringLiteral("&#39;");
-        else if (VanWindows1252(NaarWindows1252(QString(c))) != QString(c))
+        if (VanWindows1252(NaarWindows1252(QString(c))) != QString(c))
             html += QStringLiteral("&#") + QString::number(c.unicode()) + u';';
         else
             html += c;

@@ -66,9 +66,12 @@ private slots:
         QTest::newRow("lege rij blijft staan") << 4 << true << "Anna|Bram|Cor||Dirk|Eva||Fien|"
                                                << "3A|3A|3A||3B|3B||4A|"
                                                << "1|2|3||1|2||1|" << 4 << KiesEerstEenSpeler << false << -1;
-        QTest::newRow("kopregel blijft staan") << 0 << true << "Anna|Bram|Cor||Dirk|Eva||Fien|"
-                                               << "3A|3A|3A||3B|3B||4A|"
-                                               << "1|2|3||1|2||1|" << 0 << KiesEerstEenSpeler << false << -1;
+        // The heading row's R1 cell is not empty.
+        QTest::newRow("kopregel blijft staan")
+            << 0 << true << "Anna|Bram|Cor||Dirk|Eva||Fien|"
+            << "3A|3A|3A||3B|3B||4A|"
+            << "1|2|3||1|2||1|" << 0
+            << "Er zijn al ronden gespeeld,\nspeler verplaatsen daarom niet meer mogelijk." << false << -1;
     }
     void verschuiven() {
         QFETCH(int, rij);
@@ -274,27 +277,32 @@ private slots:
     void hernummeren_data() {
         QTest::addColumn<int>("rij");
         QTest::addColumn<int>("antwoord");
-        QTest::addColumn<QString>("vraag");
+        QTest::addColumn<QString>("alleen"); // the middle button; empty for the Ja/Nee question
         QTest::addColumn<QString>("lot");
         QTest::addColumn<QStringList>("meldingen");
-        QTest::newRow("Allemaal") << 5 << mrYes << "Welk(e) toernooi(en) hernummeren?"
+        QTest::newRow("Allemaal") << 5 << mrYes << "Alleen 3B"
                                   << "1|2|3||1|2||1|" << QStringList{"Lotnrs in alle Toernooien hernummerd"};
-        QTest::newRow("Alleen 3B") << 5 << mrNo << "Welk(e) toernooi(en) hernummeren?"
+        QTest::newRow("Alleen 3B") << 5 << mrNo << "Alleen 3B"
                                    << "1|4|7||1|2||5|" << QStringList{"Lotnrs in Toernooi 3B hernummerd"};
-        QTest::newRow("Annuleren") << 5 << mrCancel << "Welk(e) toernooi(en) hernummeren?"
+        QTest::newRow("Annuleren") << 5 << mrCancel << "Alleen 3B"
                                    << "1|4|7||3|9||5|" << QStringList{};
         QTest::newRow("lege rij, Ja")
-            << 4 << mrYes << "Alle toernooien hernummeren"
+            << 4 << mrYes << ""
             << "1|2|3||1|2||1|" << QStringList{"Lotnrs in alle Toernooien hernummerd"};
-        QTest::newRow("lege rij, Nee") << 4 << mrNo << "Alle toernooien hernummeren"
+        QTest::newRow("lege rij, Nee") << 4 << mrNo << ""
                                        << "1|4|7||3|9||5|" << QStringList{};
-        QTest::newRow("kopregel, Nee") << 0 << mrNo << "Alle toernooien hernummeren"
-                                       << "1|4|7||3|9||5|" << QStringList{};
+        // The heading row's TRN cell names no tournament: "Alleen TRN" renumbers nothing.
+        QTest::newRow("kopregel, Alleen TRN")
+            << 0 << mrNo << "Alleen TRN"
+            << "1|4|7||3|9||5|" << QStringList{"Lotnrs in Toernooi TRN hernummerd"};
+        QTest::newRow("kopregel, Allemaal")
+            << 0 << mrYes << "Alleen TRN"
+            << "1|2|3||1|2||1|" << QStringList{"Lotnrs in alle Toernooien hernummerd"};
     }
     void hernummeren() {
         QFETCH(int, rij);
         QFETCH(int, antwoord);
-        QFETCH(QString, vraag);
+        QFETCH(QString, alleen);
         QFETCH(QString, lot);
         QFETCH(QStringList, meldingen);
         EventGegevens e;
@@ -310,15 +318,18 @@ private slots:
         bDatabaseHernummerenClick(e, dlg);
 
         QCOMPARE(dlg.vragen.size(), 1);
-        QCOMPARE(dlg.vragen[0].tekst, vraag);
-        if (rij == 5) {
-            QCOMPARE(dlg.vragen[0].captions, (QStringList{"Allemaal", "Alleen 3B", "Annuleren"}));
+        if (!alleen.isEmpty()) {
+            QCOMPARE(dlg.vragen[0].tekst, QString("Welk(e) toernooi(en) hernummeren?"));
+            QCOMPARE(dlg.vragen[0].captions, (QStringList{"Allemaal", alleen, "Annuleren"}));
             QCOMPARE(dlg.vragen[0].titel, QString("Hernummeren"));
         } else {
+            QCOMPARE(dlg.vragen[0].tekst, QString("Alle toernooien hernummeren"));
             QCOMPARE(dlg.vragen[0].captions, (QStringList{"Ja", "Nee"}));
         }
         QCOMPARE(Kolom(e, Kol::LOT), lot);
         QCOMPARE(dlg.meldingen, meldingen);
+        QCOMPARE(e.sgDatabase.Cells(Kol::TRN, 0), QString("TRN"));
+        QCOMPARE(e.sgDatabase.Cells(Kol::LOT, 0), QString("LOT"));
     }
 
     void hernummerenMetGatEnOnbekendToernooi() {

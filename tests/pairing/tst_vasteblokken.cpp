@@ -231,6 +231,20 @@ private slots:
         QVERIFY(dlg.meldingen.isEmpty());
     }
 
+    // A report that ends with its header is no report: the table stays as it was, in compact blocks.
+    void tekstlijstZonderSpelerregels() {
+        EventGegevens e;
+        Compact(e);
+        const TekstTabel voor = e.sgDatabase;
+        ScriptDialogen dlg;
+        QVERIFY(!LeesTXTregels(e, dlg, 1, {"SwissMaster Report", "No. Pno. Name Score WP SB PS"}));
+        QCOMPARE(e.sgDatabase.RowCount(), voor.RowCount());
+        for (int r = 0; r < voor.RowCount(); ++r)
+            for (int k = 0; k < voor.ColCount(); ++k)
+                QCOMPARE(e.sgDatabase.Cells(k, r), voor.Cells(k, r));
+        QVERIFY(dlg.meldingen.isEmpty());
+    }
+
     void bestandsnamen_data() {
         QTest::addColumn<QString>("naam");
         QTest::addColumn<bool>("csv");

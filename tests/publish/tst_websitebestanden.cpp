@@ -171,7 +171,7 @@ private slots:
         QTest::newRow("markup") << "<b>Jan</b> & Piet"
                                 << "&lt;b&gt;Jan&lt;/b&gt; &amp; Piet";
         QTest::newRow("aanhalingstekens") << "O'Neil \"Bob\""
-                                          << "O&#39;Neil &quot;Bob&quot;";
+                                          << "O'Neil &quot;Bob&quot;";
         QTest::newRow("windows-1252") << "Noë Çelik €"
                                       << "Noë Çelik €";
         QTest::newRow("buiten windows-1252") << "Łukasz"
