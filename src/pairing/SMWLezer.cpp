@@ -11,7 +11,6 @@
 #include "RijOperaties.h"
 #include "Rondeuitslag.h"
 #include "Scholentabel.h"
-#include "TekstBestand.h"
 
 #include <QList>
 
@@ -306,17 +305,11 @@ bool LeesSMWregels(EventGegevens& e, Dialogen& dlg, int Toernooinr, const QStrin
     } catch (const Onleesbaar&) {
     } catch (const TervalindoFout&) {
     }
-    dlg.ShowMessage(QStringLiteral("FOUT bij inlezen van SMW-bestand"));
+    dlg.ShowMessage(Inleesfout(QStringLiteral("SMW")));
     return false;
 }
 
 bool ImportSMWbestand(EventGegevens& e, Dialogen& dlg, int Toernooinr) {
-    const QString pad = PairingBestandspad(e, Toernooinr);
-    if (!BestandsnaamAanvaard(pad, QStringLiteral("smw"), true)) return false;
-    QStringList regels;
-    if (!LeesTekstbestand(pad, regels)) {
-        dlg.ShowMessage(QStringLiteral("FOUT bij inlezen van SMW-bestand"));
-        return false;
-    }
-    return LeesSMWregels(e, dlg, Toernooinr, regels);
+    return LeesPairingbestand(e, dlg, Toernooinr, QStringLiteral("smw"), true, QStringLiteral("SMW"),
+                              LeesSMWregels);
 }

@@ -2,12 +2,10 @@
 
 #include "Dialogen.h"
 #include "EventGegevens.h"
-#include "Fout.h"
 #include "Getallen.h"
 #include "Kolommen.h"
 #include "PairingBestand.h"
 #include "Rondeuitslag.h"
-#include "TekstBestand.h"
 #include "VasteBlokken.h"
 
 #include <QList>
@@ -91,17 +89,14 @@ struct Spelerwaarden {
 };
 
 void Weiger(Dialogen& dlg, const QString& waarom) {
-    dlg.ShowMessage(QStringLiteral("FOUT bij inlezen van CSV-bestand\n") + waarom);
+    dlg.ShowMessage(Inleesfout(QStringLiteral("CSV"), waarom));
 }
 
 } // namespace
 
 bool LeesCSVregels(EventGegevens& e, Dialogen& dlg, int t, const QStringList& regels) {
-    qsizetype kop = 0;
-    while (kop < regels.size() && !regels[kop].contains(QStringLiteral("Pos;"), Qt::CaseInsensitive))
-        ++kop;
-    // A header on the last line is no report either.
-    if (kop >= regels.size() - 1) return false;
+    const qsizetype kop = ZoekRapportkop(regels, QStringLiteral("Pos;"));
+    if (kop < 0) return false;
 
     QList<Soort> kolommen;
     for (const QString& veld : regels[kop].split(u';').mid(0, 15))
@@ -111,12 +106,8 @@ bool LeesCSVregels(EventGegevens& e, Dialogen& dlg, int t, const QStringList& re
     for (qsizetype i = kop + 1; i < regels.size(); ++i)
         if (!regels[i].isEmpty()) spelerregels << regels[i];
 
-    // Refuse what the block or the round columns cannot hold before anything changes.
+    // Refuse what the round columns or the block cannot hold before anything changes.
     const TToernooi& tr = e.Toernooien[t];
-    if (spelerregels.size() > MaxSpelersPerBlok) {
-        Weiger(dlg, QStringLiteral("Meer dan %1 spelers in toernooi %2").arg(MaxSpelersPerBlok).arg(tr.Afk));
-        return false;
-    }
     {
         Spelerwaarden w;
         for (const QString& regel : spelerregels) {
@@ -131,10 +122,8 @@ bool LeesCSVregels(EventGegevens& e, Dialogen& dlg, int t, const QStringList& re
         }
     }
 
-    try {
-        VasteBlokkenAanbrengen(e);
-    } catch (const TervalindoFout& fout) {
-        Weiger(dlg, QString::fromStdString(fout.what()));
+    if (const QString waarom = BlokVoorbereiden(e, t, spelerregels.size()); !waarom.isEmpty()) {
+        Weiger(dlg, waarom);
         return false;
     }
 
@@ -188,12 +177,6 @@ bool LeesCSVregels(EventGegevens& e, Dialogen& dlg, int t, const QStringList& re
 }
 
 bool ImportCSVbestand(EventGegevens& e, Dialogen& dlg, int Toernooinr) {
-    const QString pad = PairingBestandspad(e, Toernooinr);
-    if (!BestandsnaamAanvaard(pad, QStringLiteral("CSV"), false)) return false;
-    QStringList regels;
-    if (!LeesTekstbestand(pad, regels)) {
-        dlg.ShowMessage(QStringLiteral("FOUT bij inlezen van CSV-bestand"));
-        return false;
-    }
-    return LeesCSVregels(e, dlg, Toernooinr, regels);
+    return LeesPairingbestand(e, dlg, Toernooinr, QStringLiteral("CSV"), false, QStringLiteral("CSV"),
+                              LeesCSVregels);
 }

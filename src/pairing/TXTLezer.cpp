@@ -2,11 +2,9 @@
 
 #include "Dialogen.h"
 #include "EventGegevens.h"
-#include "Fout.h"
 #include "Getallen.h"
 #include "Kolommen.h"
 #include "PairingBestand.h"
-#include "TekstBestand.h"
 #include "VasteBlokken.h"
 
 namespace {
@@ -22,18 +20,11 @@ Veld VeldVan(const QString& kop, const QString& kopje, int breedte) {
     return {qMax<qsizetype>(0, kop.indexOf(kopje)), breedte};
 }
 
-void Weiger(Dialogen& dlg, const QString& waarom) {
-    dlg.ShowMessage(QStringLiteral("FOUT bij inlezen van TXT-bestand\n") + waarom);
-}
-
 } // namespace
 
 bool LeesTXTregels(EventGegevens& e, Dialogen& dlg, int t, const QStringList& regels) {
-    qsizetype kop = 0;
-    while (kop < regels.size() && !regels[kop].contains(QStringLiteral("No."), Qt::CaseInsensitive))
-        ++kop;
-    // A header on the last line is no report either.
-    if (kop >= regels.size() - 1) return false;
+    const qsizetype kop = ZoekRapportkop(regels, QStringLiteral("No."));
+    if (kop < 0) return false;
 
     const QString& k = regels[kop];
     const Veld pno = VeldVan(k, QStringLiteral("Pno."), 4);
@@ -49,14 +40,8 @@ bool LeesTXTregels(EventGegevens& e, Dialogen& dlg, int t, const QStringList& re
         if (!regels[i].isEmpty()) spelerregels << regels[i];
 
     const TToernooi& tr = e.Toernooien[t];
-    if (spelerregels.size() > MaxSpelersPerBlok) {
-        Weiger(dlg, QStringLiteral("Meer dan %1 spelers in toernooi %2").arg(MaxSpelersPerBlok).arg(tr.Afk));
-        return false;
-    }
-    try {
-        VasteBlokkenAanbrengen(e);
-    } catch (const TervalindoFout& fout) {
-        Weiger(dlg, QString::fromStdString(fout.what()));
+    if (const QString waarom = BlokVoorbereiden(e, t, spelerregels.size()); !waarom.isEmpty()) {
+        dlg.ShowMessage(Inleesfout(QStringLiteral("TXT"), waarom));
         return false;
     }
 
@@ -90,12 +75,6 @@ bool LeesTXTregels(EventGegevens& e, Dialogen& dlg, int t, const QStringList& re
 }
 
 bool ImportTXTbestand(EventGegevens& e, Dialogen& dlg, int Toernooinr) {
-    const QString pad = PairingBestandspad(e, Toernooinr);
-    if (!BestandsnaamAanvaard(pad, QStringLiteral("TXT"), false)) return false;
-    QStringList regels;
-    if (!LeesTekstbestand(pad, regels)) {
-        dlg.ShowMessage(QStringLiteral("FOUT bij inlezen van TXT-bestand"));
-        return false;
-    }
-    return LeesTXTregels(e, dlg, Toernooinr, regels);
+    return LeesPairingbestand(e, dlg, Toernooinr, QStringLiteral("TXT"), false, QStringLiteral("TXT"),
+                              LeesTXTregels);
 }

@@ -2,6 +2,7 @@
 
 #include "Deelnemernummer.h"
 #include "EventGegevens.h"
+#include "Fout.h"
 #include "Kolommen.h"
 
 namespace {
@@ -44,6 +45,16 @@ void VasteBlokkenAanbrengen(EventGegevens& e) {
         }
         BlokAfsluiten(e, t, Nd, 0);
     }
+}
+
+QString BlokVoorbereiden(EventGegevens& e, int t, qsizetype spelers) {
+    try {
+        if (spelers > MaxSpelersPerBlok) throw TeveelSpelers(e, t);
+        VasteBlokkenAanbrengen(e);
+    } catch (const TervalindoFout& fout) {
+        return fout.Tekst();
+    }
+    return {};
 }
 
 void BlokAfsluiten(EventGegevens& e, int t, int Nd, int hoogteLaatsteRij) {

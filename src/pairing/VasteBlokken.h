@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 struct EventGegevens;
 
 // The fixed 100-row layout of the Sevilla and text readers: tournament t owns score table rows
@@ -19,6 +21,11 @@ inline int EersteBlokrij(int t) {
 // own range first, so no player of another tournament is hidden or overwritten. A block of more
 // than 99 players raises TervalindoFout before anything changes.
 void VasteBlokkenAanbrengen(EventGegevens& e);
+
+// Before a report's players go into tournament t's block: more than 99 of them, or a table whose
+// blocks cannot be laid out, gives the reason and changes nothing; otherwise the fixed blocks are in
+// place and the result is empty.
+QString BlokVoorbereiden(EventGegevens& e, int t, qsizetype spelers);
 
 // Ends tournament t's block after Nd players: the row after them empty and shown, the rest of the
 // range emptied and hidden, with the given height for the range's last row; Rij1, RijN and
