@@ -2,6 +2,7 @@
 
 #include "EventGegevens.h"
 #include "Keuzelijstweergave.h"
+#include "Paneelopmaak.h"
 #include "TabelModel.h"
 #include "TabelWeergave.h"
 
@@ -18,12 +19,8 @@ DeelnemersPaneel::DeelnemersPaneel(EventGegevens& e, QWidget* ouder)
       eZoeken_(new QLineEdit(this)), bOK_(new QPushButton(QStringLiteral("X"), this)),
       sgDeelnemers_(new TabelWeergave(e.sgDeelnemers, this)) {
     setObjectName(QStringLiteral("pDeelnemers"));
-    setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setLineWidth(2);
-    setAutoFillBackground(true);
-    QFont vet = lTitel_->font();
-    vet.setBold(true);
-    lTitel_->setFont(vet);
+    VerhevenPaneel(this);
+    Vet(lTitel_);
 
     cbSorteren_->setObjectName(QStringLiteral("cbDeelnemersSorteren"));
     cbSorteren_->setPlaceholderText(QStringLiteral("Kies sortering"));

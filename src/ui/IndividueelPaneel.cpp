@@ -1,6 +1,7 @@
 #include "IndividueelPaneel.h"
 
 #include "EventGegevens.h"
+#include "Paneelopmaak.h"
 #include "TabelWeergave.h"
 
 #include <QHeaderView>
@@ -14,10 +15,8 @@ IndividueelPaneel::IndividueelPaneel(EventGegevens& e, QWidget* ouder)
       sgToernooi_(new TabelWeergave(e.sgIndividueelToernooi, this)) {
     setObjectName(QStringLiteral("pIndividueel"));
     setAutoFillBackground(true);
-    QFont vet = lTitel_->font();
-    vet.setBold(true);
-    lTitel_->setFont(vet);
-    lKlassement_->setFont(vet);
+    Vet(lTitel_);
+    Vet(lKlassement_);
     lKlassement_->setObjectName(QStringLiteral("lIndividueelKlassement"));
     bOK_->setObjectName(QStringLiteral("bIndividueelOK"));
     sgLijst_->setObjectName(QStringLiteral("sgIndivToernooienLijst"));

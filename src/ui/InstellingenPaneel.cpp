@@ -3,6 +3,7 @@
 #include "EventGegevens.h"
 #include "Instellingen.h"
 #include "Keuzelijstweergave.h"
+#include "Paneelopmaak.h"
 #include "TabelModel.h"
 #include "TabelWeergave.h"
 
@@ -44,9 +45,7 @@ InstellingenPaneel::InstellingenPaneel(EventGegevens& e, QWidget* ouder)
       bOK_(new QPushButton(QStringLiteral("X"), this)),
       bDefault_(new QPushButton(QStringLiteral("Kies defaultwaarden voor alles"), this)) {
     setObjectName(QStringLiteral("pEventInstellingen"));
-    setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setLineWidth(2);
-    setAutoFillBackground(true);
+    VerhevenPaneel(this);
 
     sgPunten_->model()->setKopAlsData(true);
     sgPunten_->horizontalHeader()->hide();

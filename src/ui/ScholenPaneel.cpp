@@ -2,6 +2,7 @@
 
 #include "EventGegevens.h"
 #include "Keuzelijstweergave.h"
+#include "Paneelopmaak.h"
 #include "TabelModel.h"
 #include "TabelWeergave.h"
 
@@ -17,15 +18,11 @@ ScholenPaneel::ScholenPaneel(EventGegevens& e, QWidget* ouder)
       bCSV_(new QPushButton(QStringLiteral("CSV"), this)), bOK_(new QPushButton(QStringLiteral("X"), this)),
       sgScholen_(new TabelWeergave(e.sgScholen, this)) {
     setObjectName(QStringLiteral("pScholen"));
-    setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setLineWidth(2);
-    setAutoFillBackground(true);
+    VerhevenPaneel(this);
     QPalette kleur = palette();
     kleur.setColor(QPalette::Window, QColor(117, 250, 80));
     setPalette(kleur);
-    QFont vet = lTitel_->font();
-    vet.setBold(true);
-    lTitel_->setFont(vet);
+    Vet(lTitel_);
 
     cbSorteren_->setObjectName(QStringLiteral("cbScholenSorteren"));
     cbSorteren_->setPlaceholderText(QStringLiteral("Kies sortering"));

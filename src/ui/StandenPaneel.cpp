@@ -1,6 +1,7 @@
 #include "StandenPaneel.h"
 
 #include "EventGegevens.h"
+#include "Paneelopmaak.h"
 #include "TabelWeergave.h"
 
 #include <QHeaderView>
@@ -19,12 +20,8 @@ StandenPaneel::StandenPaneel(EventGegevens& e, QWidget* ouder)
       bCSV_(new QPushButton(QStringLiteral("CSV"), this)), bOK_(new QPushButton(QStringLiteral("X"), this)),
       sgStanden_(new TabelWeergave(e.sgStanden, this)) {
     setObjectName(QStringLiteral("pStanden"));
-    setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setLineWidth(2);
-    setAutoFillBackground(true);
-    QFont vet = lTitel_->font();
-    vet.setBold(true);
-    lTitel_->setFont(vet);
+    VerhevenPaneel(this);
+    Vet(lTitel_);
     lStandenUitgebreid_->setObjectName(QStringLiteral("lStandenUitgebreid"));
     bAfdrukken_->setObjectName(QStringLiteral("bStandenAfdrukken"));
     bAfdrukken_->setToolTip(QStringLiteral("Afdrukken op een printer of als PDF-bestand"));

@@ -1,6 +1,7 @@
 #include "WebsitePaneel.h"
 
 #include "EventGegevens.h"
+#include "Paneelopmaak.h"
 #include "TekstBestand.h"
 
 #include <QDir>
@@ -25,9 +26,7 @@ WebsitePaneel::WebsitePaneel(EventGegevens& e, QWidget* ouder)
       inhoud_(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("pWebsite"));
     setAutoFillBackground(true);
-    QFont vet = lTitel_->font();
-    vet.setBold(true);
-    lTitel_->setFont(vet);
+    Vet(lTitel_);
     eLokaal_->setObjectName(QStringLiteral("eWebsiteLokaal"));
     eURL_->setObjectName(QStringLiteral("eWebsiteURL"));
     bOpslaan_->setObjectName(QStringLiteral("bWebsiteOpslaan"));
