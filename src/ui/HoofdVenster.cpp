@@ -40,6 +40,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QStyle>
 #include <QWindow>
@@ -326,6 +327,9 @@ void HoofdVenster::bewerkenMenu(QMenuBar* balk) {
 }
 
 void HoofdVenster::uitvoeren(const std::function<void()>& werk, const QString& stap, Stapsoorten soort) {
+    // A second command inside the first would reuse the connection the transfer is still using.
+    if (bezig_) return;
+    const QScopedValueRollback<bool> bezig(bezig_, true);
     pEventInstellingen_->bewerkingenVastleggen();
     pDeelnemers_->bewerkingenVastleggen();
     pScholen_->bewerkingenVastleggen();

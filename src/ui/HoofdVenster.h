@@ -89,7 +89,8 @@ private:
     QAction* opdracht(QWidget* menu, const QString& naam, const QString& tekst, const QKeySequence& toets,
                       std::function<void()> werk);
     // Runs a command: cells being edited are taken along first, the window is refreshed after.
-    // A command that changes the Event becomes an undo step named stap.
+    // A command that changes the Event becomes an undo step named stap. While one command runs
+    // (a transfer keeps the window responsive), another click or the close button does nothing.
     void uitvoeren(const std::function<void()>& werk, const QString& stap = {},
                    Stapsoorten soort = Stapsoort::Gewoon);
     // The "Bewerken" menu: "Ongedaan maken" and "Opnieuw".
@@ -108,6 +109,7 @@ private:
     Startscherm startscherm_;
     std::unique_ptr<Vangnet> vangnet_;
     bool herstelGekozen_ = false;
+    bool bezig_ = false;
     std::function<int(const QList<Reservekopie>&)> reservekopieKiezer_;
     QAction* ongedaanMaken_ = nullptr;
     QAction* opnieuw_ = nullptr;

@@ -20,6 +20,9 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 // A server with a file list that records what is fetched and sent.
@@ -27,6 +30,8 @@ class LijstServer : public GeenServerVerbinding {
 public:
     QStringList namen;
     QStringList gedownload;
+    // What the user does while a transfer runs (the window keeps handling events meanwhile).
+    std::function<void()> tijdensOverdracht;
     QString Webhost() const override { return QStringLiteral("www.schaakclub.nl"); }
     bool ConnectToServer() override { return true; }
     bool Lijst(QStringList& uit) override {
@@ -35,6 +40,7 @@ public:
     }
     bool Downloaden(const QString& naam, const QString& pad) override {
         gedownload << naam + " -> " + pad;
+        if (tijdensOverdracht) std::exchange(tijdensOverdracht, nullptr)();
         return true;
     }
 };
@@ -103,6 +109,28 @@ private slots:
         QCOMPARE(v.server.gedownload, (QStringList{"3A.smw -> " + QDir(map.path()).filePath("3A.smw"),
                                                    "GR3.smw -> " + QDir(map.path()).filePath("GR3.smw")}));
         QCOMPARE(v.dlg.meldingen.last(), QStringLiteral("Downloaden van bestand(en) geslaagd."));
+    }
+
+    // A second click or the close button during a transfer does nothing: the transfer's connection
+    // is still in use.
+    void tijdensOverdrachtGeenTweedeOpdracht() {
+        Venster v(TGebruiksmodus::LITE, {"3A.smw", "3B.smw"});
+        UploadPaneel* p = v.venster->pUpload();
+        QTemporaryDir map;
+        v.dlg.bestanden.enqueue(map.path());
+        QTest::mouseClick(p->lUploadBestandsmap(), Qt::LeftButton);
+        p->clbUploadBestanden()->item(1)->setCheckState(Qt::Checked);
+        bool gesloten = true;
+        v.server.tijdensOverdracht = [&] {
+            p->bUploadDownloaden()->click();
+            gesloten = v.venster->close();
+        };
+        const qsizetype eerder = v.dlg.meldingen.size();
+        p->bUploadDownloaden()->click();
+        QCOMPARE(v.server.gedownload, QStringList{"3A.smw -> " + QDir(map.path()).filePath("3A.smw")});
+        QCOMPARE(v.dlg.meldingen.mid(eerder), QStringList{"Downloaden van bestand(en) geslaagd."});
+        QVERIFY(!gesloten);
+        QVERIFY(v.venster->isVisible());
     }
 
     void websitePaneel() {
