@@ -1,3 +1,4 @@
+#include "OpslaanInhoud.h"
 #include "TekstBestand.h"
 #include "TestMain.h"
 
@@ -8,16 +9,6 @@
 #include <QTest>
 
 namespace {
-
-QStringList Inhoud(char soort) {
-    QStringList regels;
-    for (int i = 0; i < 5000; ++i)
-        regels << QStringLiteral("%1;%2;Speler nummer %2 van versie %1;")
-                      .arg(QChar(soort))
-                      .arg(i)
-                      .leftJustified(100, u'x');
-    return regels;
-}
 
 // Reads the child's lines until one equal to regel; false when it ended first.
 bool WachtOp(QProcess& kind, const QByteArray& regel) {
@@ -47,8 +38,8 @@ private slots:
         QFETCH(QByteArray, moment);
         QTemporaryDir map;
         const QString pad = QDir(map.path()).filePath("Event.csv");
-        const QByteArray a = BytesUitRegels(Inhoud('A')), b = BytesUitRegels(Inhoud('B'));
-        QVERIFY(SchrijfTekstbestand(pad, Inhoud('A')));
+        const QByteArray a = BytesUitRegels(OpslaanInhoud('A')), b = BytesUitRegels(OpslaanInhoud('B'));
+        QVERIFY(SchrijfTekstbestand(pad, OpslaanInhoud('A')));
         QProcess kind;
         kind.start(QStringLiteral(OPSLAANHULP), {pad});
         QVERIFY(kind.waitForStarted());
@@ -62,7 +53,7 @@ private slots:
         f.close();
         QVERIFY2(bytes == a || bytes == b, qPrintable(QString("%1 bytes").arg(bytes.size())));
 
-        QVERIFY(SchrijfTekstbestand(pad, Inhoud('A')));
+        QVERIFY(SchrijfTekstbestand(pad, OpslaanInhoud('A')));
         QCOMPARE(QDir(map.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Event.csv"});
     }
 

@@ -1,8 +1,12 @@
 #include "VensterOpzet.h"
 
+#include "Afleidingen.h"
+#include "DeelnemersUitDatabase.h"
 #include "Programmaverloop.h"
+#include "ScholenUitDatabase.h"
 #include "Scherm.h"
 #include "TekstBestand.h"
+#include "TestHulp.h"
 
 #include <QAction>
 #include <QDir>
@@ -33,4 +37,20 @@ QAction* VensterOpzet::actie(const QString& naam) const {
     auto* a = venster->findChild<QAction*>(naam);
     if (!a) qFatal("geen menu-opdracht %s", qPrintable(naam));
     return a;
+}
+
+void TweeGroepen(VensterOpzet& o) {
+    EventGegevens& e = o.e;
+    e.BestandsDir = o.werk.path();
+    e.Ntoernooien = 2;
+    e.Toernooien[1] = TToernooi{"Groep 3", "GR3", "Arbiter 1", "GR3.smw"};
+    e.Toernooien[2] = TToernooi{"Groep 4", "GR4", "Arbiter 2", "GR4.smw"};
+    VulScoretabel(e, {{"24040011", "Anna Bos", "V", "GR3", "1", {}, "De Wissel", "2404", "K"},
+                      {"24050012", "Bram Smit", "M", "GR3", "2", {}, "Het Anker", "2405", "K"},
+                      {},
+                      {"24040013", "Zoë Visser", "V", "GR4", "1", {}, "De Wissel", "2404", "K"},
+                      {"24050014", "Cor Bakker", "M", "GR4", "2", {}, "Het Anker", "2405", "K"}});
+    BepaalDeelnemersUitDatabase(e, true);
+    BepaalScholenUitDatabase(e);
+    BepaalToernooienUitDatabase(e);
 }

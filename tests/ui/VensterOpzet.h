@@ -37,5 +37,9 @@ struct VensterOpzet {
     std::unique_ptr<HoofdVenster> venster;
 };
 
+// Two groups of two pupils, GR3 and GR4, with the Event's folder the window's working folder and
+// participants, schools and blocks derived.
+void TweeGroepen(VensterOpzet& o);
+
 inline const QString GeenVerbinding =
     QStringLiteral("Tervalindo kan niet verbinden met de server,\nlokale bestanden zijn wel toegankelijk");

@@ -1,8 +1,5 @@
-#include "Afleidingen.h"
-#include "DeelnemersUitDatabase.h"
 #include "EventBestand.h"
 #include "Kolommen.h"
-#include "ScholenUitDatabase.h"
 #include "TabelModel.h"
 #include "TabelWeergave.h"
 #include "TekstBestand.h"
@@ -19,21 +16,10 @@
 namespace {
 
 // Two groups saved as Event.csv in the working folder, their SMW files with round 1 played.
-void TweeGroepen(VensterOpzet& o) {
+void TweeGroepenMetRonde1(VensterOpzet& o) {
+    TweeGroepen(o);
     EventGegevens& e = o.e;
-    e.BestandsDir = o.werk.path();
     e.Bestandsnaam = QDir(o.werk.path()).filePath("Event.csv");
-    e.Ntoernooien = 2;
-    e.Toernooien[1] = TToernooi{"Groep 3", "GR3", "Arbiter 1", "GR3.smw"};
-    e.Toernooien[2] = TToernooi{"Groep 4", "GR4", "Arbiter 2", "GR4.smw"};
-    VulScoretabel(e, {{"24040011", "Anna Bos", "V", "GR3", "1", {}, "De Wissel", "2404", "K"},
-                      {"24050012", "Bram Smit", "M", "GR3", "2", {}, "Het Anker", "2405", "K"},
-                      {},
-                      {"24040013", "Zoë Visser", "V", "GR4", "1", {}, "De Wissel", "2404", "K"},
-                      {"24050014", "Cor Bakker", "M", "GR4", "2", {}, "Het Anker", "2405", "K"}});
-    BepaalDeelnemersUitDatabase(e, true);
-    BepaalScholenUitDatabase(e);
-    BepaalToernooienUitDatabase(e);
     QVERIFY(SchrijfTekstbestand(e.Bestandsnaam, EventbestandRegels(e)));
     o.dlg.knoppen << mrYes << mrNo;
     o.actie("MenuExportSMWbestanden")->trigger();
@@ -81,7 +67,7 @@ private slots:
     // The score table's buttons name their undo step as the menu entries do.
     void knopVanScoretabelOngedaanMaken() {
         VensterOpzet o(TGebruiksmodus::FULL);
-        TweeGroepen(o);
+        TweeGroepenMetRonde1(o);
         if (QTest::currentTestFailed()) return;
         o.venster->verversen();
         const QString voor = Uitslagen(o);
@@ -100,7 +86,7 @@ private slots:
     // The menu names the command; undo shows the table as it was, redo as the import left it.
     void rondeImportOngedaanMaken() {
         VensterOpzet o(TGebruiksmodus::FULL);
-        TweeGroepen(o);
+        TweeGroepenMetRonde1(o);
         if (QTest::currentTestFailed()) return;
         o.venster->verversen();
         const QString voor = Uitslagen(o);
@@ -140,7 +126,7 @@ private slots:
     // "Reservekopie terugzetten…" lists the backups and puts the chosen one back, as an undo step.
     void reservekopieTerugzetten() {
         VensterOpzet o(TGebruiksmodus::FULL);
-        TweeGroepen(o);
+        TweeGroepenMetRonde1(o);
         if (QTest::currentTestFailed()) return;
         o.dlg.knoppen << mrNo;
         o.actie("MenuImportSMWbestanden")->trigger();

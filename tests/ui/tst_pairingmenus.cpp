@@ -1,7 +1,4 @@
-#include "Afleidingen.h"
-#include "DeelnemersUitDatabase.h"
 #include "Kolommen.h"
-#include "ScholenUitDatabase.h"
 #include "TabelModel.h"
 #include "TabelWeergave.h"
 #include "TekstBestand.h"
@@ -56,18 +53,7 @@ private slots:
     void exporterenEnImporteren() {
         VensterOpzet o(TGebruiksmodus::FULL);
         EventGegevens& e = o.e;
-        e.BestandsDir = o.werk.path();
-        e.Ntoernooien = 2;
-        e.Toernooien[1] = TToernooi{"Groep 3", "GR3", "Arbiter 1", "GR3.smw"};
-        e.Toernooien[2] = TToernooi{"Groep 4", "GR4", "Arbiter 2", "GR4.smw"};
-        VulScoretabel(e, {{"24040011", "Anna Bos", "V", "GR3", "1", {}, "De Wissel", "2404", "K"},
-                          {"24050012", "Bram Smit", "M", "GR3", "2", {}, "Het Anker", "2405", "K"},
-                          {},
-                          {"24040013", "Zoë Visser", "V", "GR4", "1", {}, "De Wissel", "2404", "K"},
-                          {"24050014", "Cor Bakker", "M", "GR4", "2", {}, "Het Anker", "2405", "K"}});
-        BepaalDeelnemersUitDatabase(e, true);
-        BepaalScholenUitDatabase(e);
-        BepaalToernooienUitDatabase(e);
+        TweeGroepen(o);
         o.dlg.meldingen.clear();
 
         o.dlg.knoppen << mrYes << mrNo;
