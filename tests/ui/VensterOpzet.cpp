@@ -3,8 +3,8 @@
 #include "Afleidingen.h"
 #include "DeelnemersUitDatabase.h"
 #include "Programmaverloop.h"
-#include "ScholenUitDatabase.h"
 #include "Scherm.h"
+#include "ScholenUitDatabase.h"
 #include "TekstBestand.h"
 #include "TestHulp.h"
 
